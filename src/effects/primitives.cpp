@@ -1,0 +1,23 @@
+#include "effects/primitives.h"
+
+#include "effects/demo_eff.h"
+
+namespace nt {
+
+void CircleRim(I3dRender* render, float cx, float cy, float rx, float ry, float z) {
+  for (size_t k = 0; k < SinTab.size(); ++k)
+    render->Vertex3f(cx + rx * SinTab[k], cy + ry * CosTab[k], z);
+}
+
+void ColoredRect(I3dRender* render, const TVec4f& color, float x0, float y0, float x1, float y1,
+                 float z) {
+  render->BeginPoly(PolyFormat, pkTriangleFan, 4);
+  render->Color4f(color.x, color.y, color.z, color.w);
+  render->Vertex3f(x0, y0, z);
+  render->Vertex3f(x0, y1, z);
+  render->Vertex3f(x1, y1, z);
+  render->Vertex3f(x1, y0, z);
+  render->EndPoly();
+}
+
+}  // namespace nt

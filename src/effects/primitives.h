@@ -1,0 +1,23 @@
+// Immediate-mode shapes several effects draw.
+#pragma once
+
+#include <cstdint>
+
+#include "math/geometry_types.h"
+#include "render/interfaces.h"
+
+namespace nt {
+
+// First argument of every BeginPoly; only the primitive kind has an effect.
+constexpr int32_t PolyFormat = 17;
+
+// The 65 rim vertices k = 0..64 of a circle or ellipse around (cx, cy) at depth z:
+// x = cx + rx * SinTab[k], y = cy + ry * CosTab[k] (the last closes the fan).
+void CircleRim(I3dRender* render, float cx, float cy, float rx, float ry, float z);
+
+// One triangle fan through (x0, y0), (x0, y1), (x1, y1), (x1, y0) at depth z,
+// in one colour.
+void ColoredRect(I3dRender* render, const TVec4f& color, float x0, float y0, float x1, float y1,
+                 float z);
+
+}  // namespace nt

@@ -1,0 +1,14 @@
+// WAV files of 16-bit PCM, 44.1 kHz stereo.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace nt::audio {
+
+// Writes the interleaved stereo samples as a canonical 44-byte-header WAV file.
+// Throws nt::Exception when the file cannot be written or the data is too long for WAV.
+void WriteWav(const std::filesystem::path& path, std::span<const int16_t> stereoSamples);
+
+}  // namespace nt::audio

@@ -1,0 +1,123 @@
+#include "platform/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "render/exception.h"
+
+namespace nt::platform {
+
+bool InitVideo(const char* driver, std::string* why) {
+  if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+  // Escape must reach the show; a desktop screensaver has no business interrupting it.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+void QuitVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::string VideoDriverName() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "";
+}
+
+TWindow::TWindow(const TWindowOptions& options) : options_(options) { CreateNative(); }
+
+TWindow::~TWindow() {
+  if (native_) SDL_DestroyWindow(native_);
+}
+
+void TWindow::CreateNative() {
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (options_.borderless) flags |= SDL_WINDOW_BORDERLESS;
+  flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (maximized_) flags |= SDL_WINDOW_MAXIMIZED;
+  native_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (!native_) throw Exception(Format("Unable to create the window: %s", SDL_GetError()));
+}
+
+void TWindow::Recreate() {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(native_, &x, &y);
+  SDL_GetWindowSize(native_, &options_.width, &options_.height);
+  options_.hidden = (SDL_GetWindowFlags(native_) & SDL_WINDOW_HIDDEN) != 0;
+  SDL_DestroyWindow(native_);
+  native_ = nullptr;
+  CreateNative();
+  if (!maximized_) SDL_SetWindowPosition(native_, x, y);
+}
+
+void TWindow::Maximize() {
+  maximized_ = true;
+  SDL_MaximizeWindow(native_);
+}
+
+void TWindow::Hide() { SDL_HideWindow(native_); }
+void TWindow::Show() { SDL_ShowWindow(native_); }
+
+void TWindow::ClientSize(int* width, int* height) const { SDL_GL_GetDrawableSize(native_, width, height); }
+
+void TWindow::CoverDesktop() {
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(native_), &desktop) != 0) return;
+  SDL_SetWindowBordered(native_, SDL_FALSE);
+  SDL_SetWindowPosition(native_, 0, 0);
+  SDL_SetWindowSize(native_, desktop.w, desktop.h);
+  SDL_RaiseWindow(native_);
+}
+
+namespace {
+
+void Dispatch(TWindow& window, const SDL_Event& e) {
+  const TWindowEvents& on = window.Events();
+  switch (e.type) {
+    case SDL_QUIT:
+      if (on.closeRequest) on.closeRequest();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && on.closeRequest) on.closeRequest();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && on.resize)
+        on.resize(e.window.data1, e.window.data2);
+      break;
+    case SDL_KEYDOWN:
+      // Virtual-key numbering: Escape is 27 there and in SDL's keycodes alike.
+      if (on.keyDown) on.keyDown(e.key.keysym.sym == SDLK_ESCAPE ? VK_ESCAPE : int(e.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      if (on.keyPress)
+        for (const char* c = e.text.text; *c; ++c) on.keyPress(*c);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PollEvents(TWindow& window) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Dispatch(window, e);
+}
+
+namespace {
+TWindow* mainWindow = nullptr;
+}
+
+void SetMainWindow(TWindow* window) { mainWindow = window; }
+TWindow* MainWindow() { return mainWindow; }
+
+void SetScreenCursor(int cursor) { SDL_ShowCursor(cursor < 0 ? SDL_DISABLE : SDL_ENABLE); }
+
+}  // namespace nt::platform

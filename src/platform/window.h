@@ -1,0 +1,90 @@
+// The main window: one borderless OpenGL window, its events and the screen cursor.
+//
+// What a back end provides: a video driver (Init), a window with a GL-capable
+// surface (TWindow), key/resize/close events (PollEvents), the cursor, and the
+// surface functions of gl_surface.h. The window object itself is the window
+// handle the rendering layer passes around.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace nt::platform {
+
+constexpr int VK_ESCAPE = 27;
+
+struct TWindowEvents {
+  std::function<void(int virtualKey)> keyDown;
+  std::function<void(char character)> keyPress;
+  std::function<void(int width, int height)> resize;
+  std::function<void()> closeRequest;
+};
+
+struct TWindowOptions {
+  int width = 640;
+  int height = 480;
+  bool borderless = true;
+  bool hidden = false;
+  std::string title = "Form1";
+};
+
+// Starts the video subsystem. driver: null for SDL's choice, or e.g. "offscreen".
+// False (with a reason) when no display can be reached.
+bool InitVideo(const char* driver, std::string* why);
+void QuitVideo();
+// True when a real display looks reachable (X11 or Wayland environment).
+bool DisplayAvailable();
+// Name of the video driver in use ("x11", "offscreen", ...).
+std::string VideoDriverName();
+
+class TWindow {
+ public:
+  // Throws nt::Exception when the window cannot be created.
+  explicit TWindow(const TWindowOptions& options);
+  ~TWindow();
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  // The handle the rendering layer stores (this object).
+  void* Handle() { return this; }
+  static TWindow* FromHandle(void* handle) { return static_cast<TWindow*>(handle); }
+
+  void SetEvents(TWindowEvents events) { events_ = std::move(events); }
+  const TWindowEvents& Events() const { return events_; }
+
+  void Maximize();
+  void Hide();
+  void Show();
+  void ClientSize(int* width, int* height) const;
+  // Borderless, at the desktop origin, covering the whole desktop.
+  void CoverDesktop();
+  // Creates the native window anew (the pixel format of an X11 window is fixed
+  // when it is created), keeping size, position, state and events.
+  void Recreate();
+
+  // The SDL window; only platform code uses it.
+  SDL_Window* Native() const { return native_; }
+
+ private:
+  void CreateNative();
+
+  TWindowOptions options_;
+  TWindowEvents events_;
+  SDL_Window* native_ = nullptr;
+  bool maximized_ = false;
+};
+
+// Delivers every pending event to the window's handlers.
+void PollEvents(TWindow& window);
+
+// The window whose display mode the display-mode switcher changes.
+void SetMainWindow(TWindow* window);
+TWindow* MainWindow();
+
+// The screen cursor: -1 hidden, 0 the default arrow.
+void SetScreenCursor(int cursor);
+
+}  // namespace nt::platform

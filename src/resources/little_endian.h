@@ -1,0 +1,26 @@
+// Little-endian field access in raw byte records.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+namespace nt {
+
+inline uint32_t LoadU32(std::span<const uint8_t> bytes, size_t offset) {
+  const auto field = bytes.subspan(offset, 4);
+  return uint32_t(field[0]) | uint32_t(field[1]) << 8 | uint32_t(field[2]) << 16 |
+         uint32_t(field[3]) << 24;
+}
+
+inline uint16_t LoadU16(std::span<const uint8_t> bytes, size_t offset) {
+  const auto field = bytes.subspan(offset, 2);
+  return uint16_t(field[0] | field[1] << 8);
+}
+
+inline void StoreU32(std::span<uint8_t> bytes, size_t offset, uint32_t value) {
+  const auto field = bytes.subspan(offset, 4);
+  for (int i = 0; i < 4; ++i) field[i] = uint8_t(value >> (8 * i));
+}
+
+}  // namespace nt

@@ -1,0 +1,113 @@
+#include "resources/stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "render/exception.h"
+
+namespace nt {
+
+int64_t TStream::Position() { return Seek(0, TSeekOrigin::Current); }
+
+int64_t TStream::Size() {
+  const int64_t here = Seek(0, TSeekOrigin::Current);
+  const int64_t end = Seek(0, TSeekOrigin::End);
+  Seek(here, TSeekOrigin::Begin);
+  return end;
+}
+
+void TStream::SetPosition(int64_t p) { Seek(p, TSeekOrigin::Begin); }
+
+int64_t TStream::Remaining() { return std::max<int64_t>(0, Size() - Position()); }
+
+void TStream::ReadBuffer(void* buffer, size_t count) {
+  if (count != 0 && Read(buffer, count) != count) throw Exception("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, size_t count) {
+  if (count != 0 && Write(buffer, count) != count) throw Exception("Stream write error");
+}
+
+size_t TMemoryStream::Read(void* buffer, size_t count) {
+  if (position_ >= data_.size()) return 0;
+  const size_t n = std::min(count, data_.size() - position_);
+  std::memcpy(buffer, data_.data() + position_, n);
+  position_ += n;
+  return n;
+}
+
+size_t TMemoryStream::Write(const void* buffer, size_t count) {
+  if (count == 0) return 0;
+  if (position_ + count > data_.size()) data_.resize(position_ + count);
+  std::memcpy(data_.data() + position_, buffer, count);
+  position_ += count;
+  return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
+  int64_t base = 0;
+  if (origin == TSeekOrigin::Current) base = int64_t(position_);
+  if (origin == TSeekOrigin::End) base = int64_t(data_.size());
+  if (offset < -base) throw Exception("Invalid stream position");
+  position_ = size_t(base + offset);
+  return int64_t(position_);
+}
+
+void TMemoryStream::SetSize(size_t n) {
+  data_.resize(n);
+  position_ = std::min(position_, n);
+}
+
+void TMemoryStream::Clear() {
+  data_.clear();
+  position_ = 0;
+}
+
+void TMemoryStream::LoadFrom(TStream& source) {
+  source.SetPosition(0);
+  const int64_t size = source.Size();
+  data_.resize(size_t(size));
+  position_ = 0;
+  source.ReadBuffer(data_.data(), data_.size());
+}
+
+namespace {
+
+const char* FopenMode(TFileMode mode) {
+  switch (mode) {
+    case TFileMode::Read: return "rb";
+    case TFileMode::Create: return "w+b";
+    case TFileMode::ReadWrite: return "r+b";
+  }
+  return "rb";
+}
+
+}  // namespace
+
+TFileStream::TFileStream(const std::string& path, TFileMode mode)
+    : file_(std::fopen(path.c_str(), FopenMode(mode))) {
+  if (!file_) {
+    throw Exception(Format("Cannot open file \"%s\". %s", path.c_str(), std::strerror(errno)));
+  }
+}
+
+TFileStream::~TFileStream() { std::fclose(file_); }
+
+size_t TFileStream::Read(void* buffer, size_t count) { return std::fread(buffer, 1, count, file_); }
+
+size_t TFileStream::Write(const void* buffer, size_t count) {
+  return std::fwrite(buffer, 1, count, file_);
+}
+
+int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
+  const int whence = origin == TSeekOrigin::Begin     ? SEEK_SET
+                     : origin == TSeekOrigin::Current ? SEEK_CUR
+                                                      : SEEK_END;
+  if (!(origin == TSeekOrigin::Current && offset == 0) && fseeko(file_, offset, whence) != 0) {
+    throw Exception("Invalid stream position");
+  }
+  return ftello(file_);
+}
+
+}  // namespace nt

@@ -1,0 +1,60 @@
+// The framing of ".z3u" scene files: a flat run of 20-byte chunk headers, each
+// followed by its body (and at most one nested chunk), and the writer that
+// produces that framing. All values are little-endian.
+#pragma once
+
+#include <cstdint>
+
+#include "resources/stream.h"
+
+namespace nt {
+
+constexpr uint32_t FourCC(char a, char b, char c, char d) {
+  return uint32_t(uint8_t(a)) << 24 | uint32_t(uint8_t(b)) << 16 | uint32_t(uint8_t(c)) << 8 |
+         uint32_t(uint8_t(d));
+}
+
+constexpr uint32_t kChunkFamily = FourCC('K', 'E', 'L', 'P');  // "PLEK" in the file
+constexpr uint32_t kChunkMesh = FourCC('M', 'E', 'S', 'H');
+constexpr uint32_t kChunkMaterial = FourCC('M', 'T', 'R', 'L');
+constexpr uint32_t kChunkMap = FourCC('M', 'M', 'A', 'P');
+constexpr uint32_t kChunkTexture = FourCC('T', 'X', 'T', 'R');
+constexpr uint32_t kChunkTransform = FourCC('I', 'P', 'R', 'S');
+constexpr uint32_t kChunkCamera = FourCC('C', 'A', 'M', 'R');
+constexpr uint32_t kChunkAnimation = FourCC('C', 'T', 'R', 'L');
+constexpr uint32_t kChunkLight = FourCC('L', 'G', 'H', 'T');
+
+struct TChunkHeader {
+  uint32_t Family = 0;
+  uint32_t Kind = 0;
+  uint32_t Param = 0;
+  uint32_t Reserved = 0;
+  int32_t Size = 0;  // the whole chunk, header and nested chunk included; 0: header only
+};
+static_assert(sizeof(TChunkHeader) == 20);
+constexpr int64_t kChunkHeaderSize = sizeof(TChunkHeader);
+
+// Reads a header at the stream position and checks its size against the
+// stream's end: returns the position where the chunk ends (just after the
+// header for a size of 0). Throws for a size below the header's own or one
+// that runs past the end of the stream.
+int64_t ReadChunkHeader(TStream& stream, TChunkHeader& header);
+
+// Writes chunk framing around whatever the caller writes in between. One
+// writer holds one open chunk; nested chunks need one writer each.
+class TMasterChuncer {
+ public:
+  explicit TMasterChuncer(TStream& stream) : stream_(stream) {}
+
+  // Remembers the position and writes a header whose size is the last one
+  // patched (0 for a new writer) until EndChunk corrects it.
+  void BeginChunk(uint32_t family, uint32_t kind, uint32_t param);
+  void EndChunk();
+
+ private:
+  TStream& stream_;
+  TChunkHeader header_;
+  int64_t start_ = 0;
+};
+
+}  // namespace nt

@@ -1,0 +1,80 @@
+#include "scene/transform.h"
+
+#include <vector>
+
+#include "math/geometry.h"
+#include "render/exception.h"
+#include "render/opengl/gl_table.h"
+#include "scene/object_prefix.h"
+
+namespace nt {
+
+void TgrMatrixEdit::Action() {
+  if (PushMatrix) {
+    gl.glPushMatrix();
+    MarkApplied();
+  }
+  Traverse();
+}
+
+void TgrMatrixEdit::Undo() {
+  UndoChildren();
+  if (TakeApplied()) gl.glPopMatrix();
+}
+
+void TgrPRS::ReadBody(TStream& body) {
+  OwnerId = body.ReadValue<int32_t>();
+  float values[10];
+  body.ReadBuffer(values, sizeof values);  // position, quaternion x y z w, three unused
+  Position = {values[0], values[1], values[2]};
+  Rotation = TQuaternion::Make(values[6], values[3], values[4], values[5]);
+  Matrix = TQuaternion::ToMatrix(Rotation);
+  Matrix[12] = Position.x;
+  Matrix[13] = Position.y;
+  Matrix[14] = Position.z;
+  PushMatrix = true;
+  AutoUndo = true;
+}
+
+TMatrix4f TgrAnimPRS::MatrixAt(double time) {
+  TMatrix4f m = TMatrix::Identity();
+  if (RotationTrack && RotationTrack->Evaluate(time)) {
+    const TVec4f q = TVector::Make4(float(RotationTrack->Value(0)), float(RotationTrack->Value(1)),
+                                    float(RotationTrack->Value(2)), float(RotationTrack->Value(3)));
+    m = TQuaternion::ToMatrixXYZW(q);
+  }
+  if (PositionTrack && PositionTrack->Evaluate(time)) {
+    m[12] = float(PositionTrack->Value(0));
+    m[13] = float(PositionTrack->Value(1));
+    m[14] = float(PositionTrack->Value(2));
+  }
+  if (Invert) {
+    TMatrix4f inverse;
+    if (TMatrix::Invert(m, inverse)) m = inverse;
+  }
+  return m;
+}
+
+void TgrAnimPRS::ReadBody(TStream& body) {
+  Id = body.ReadValue<int32_t>();
+  OwnerId = body.ReadValue<int32_t>();
+  const int32_t trackKind = body.ReadValue<int32_t>();
+  const int32_t keyFormat = body.ReadValue<int32_t>();
+  const int32_t floatsPerKey = body.ReadValue<int32_t>();
+  if (keyFormat != 1 || (trackKind != 2 && trackKind != 4)) {
+    body.Seek(0, TSeekOrigin::End);
+    return;
+  }
+  const int32_t keyCount = body.ReadValue<int32_t>();
+  const int32_t frameStep = body.ReadValue<int32_t>();
+  if (keyCount < 0 || floatsPerKey < 0) throw Exception("Scene animation keys are malformed");
+  const int64_t floatCount = int64_t(keyCount) * floatsPerKey;
+  RequireRoom(body, floatCount, sizeof(float), "Scene animation keys");
+  std::vector<float> keys(size_t(floatCount));
+  body.ReadBuffer(keys.data(), keys.size() * sizeof(float));
+  TCtrlTracks tracks = BuildCtrlTracks(trackKind, floatsPerKey, frameStep, keys);
+  PositionTrack = std::move(tracks.Position);
+  RotationTrack = std::move(tracks.Rotation);
+}
+
+}  // namespace nt

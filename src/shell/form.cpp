@@ -1,0 +1,128 @@
+#include "shell/form.h"
+
+#include "math/color.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/debugger_output.h"
+#include "platform/net/net_debug.h"
+#include "render/exception.h"
+#include "render/opengl/device.h"
+#include "resources/flexible_stream.h"
+#include "shell/draw_frame.h"
+#include "shell/soundtrack.h"
+
+namespace nt {
+
+TForm1::TForm1(platform::TWindow& window, TShowSettings settings) : window_(window), settings_(settings) {
+  platform::TWindowEvents events;
+  events.keyDown = [this](int key) { FormKeyDown(key); };
+  events.keyPress = [this](char key) { FormKeyPress(key); };
+  events.resize = [this](int, int) { FormResize(); };
+  events.closeRequest = [this] { Close(); };
+  window_.SetEvents(std::move(events));
+}
+
+// Whatever start-up changed on the desktop is put back even when it failed half way.
+TForm1::~TForm1() {
+  resChange_.reset();
+  if (settings_.hideCursor) platform::SetScreenCursor(0);
+}
+
+void TForm1::FormCreate() {
+  Debug().InitNet("localhost", 4343);
+  Debug().Clear();
+  Debug().SetAppName("nova tundra demo");
+  InitDemo();
+  idleInstalled_ = true;
+}
+
+void TForm1::InitDemo() {
+  OpenResources();
+  if (settings_.hideCursor) platform::SetScreenCursor(-1);
+  if (settings_.maximize) window_.Maximize();
+  if (settings_.switchDisplayMode) {
+    resChange_ = std::make_unique<TResChange>();
+    resChange_->SetWidth(800);
+    resChange_->SetHeight(600);
+    resChange_->SetBitsPerPixel(32);
+    resChange_->Apply();
+  }
+  if (settings_.playSoundtrack) StartSoundtrackOutput();
+  LoadSoundtrack();
+  CreateRenderer();
+  context_->MakeCurrent();
+  context_->BeginScene();
+
+  TClearValues clear;
+  clear.Parts = 1;
+  clear.Color = TColors::HSVAToRGBA(float(platform::Clock().TickCount() % 360), 1, 1, 0);
+  context_->SetClearValues(clear);
+
+  CreateEffects(effects_, device_.get(), context_.get());
+
+  if (audio_) audio::StreamPreBuf(stream_);
+  context_->EndScene();
+  device_->GetTiming()->Reset();
+  if (audio_) audio::StreamPlay(stream_, true, 0);
+}
+
+void TForm1::OpenResources() {
+  TFlexibleStream::SetStatistics(true);
+  TFlexibleStream::SetLoadMode(TLoadMode::Package);
+  TFlexibleStream::SetArchive("data.dat");
+}
+
+// Binding and starting the output; without an output the show runs silent.
+void TForm1::StartSoundtrackOutput() {
+  if (!audio::LoadAudioBackend() || !audio::Init(-1, 44100, 0, window_.Handle())) {
+    platform::DebuggerOutput("No audio output available: the show runs silent");
+    return;
+  }
+  audio::Start();
+  audio_ = true;
+}
+
+void TForm1::LoadSoundtrack() {
+  soundtrack_ = ReadSoundtrack();
+  if (!audio_) return;
+  stream_ = audio::StreamCreateFile(true, soundtrack_.data(), 0, soundtrack_.size(), 0);
+}
+
+void TForm1::CreateRenderer() {
+  device_ = CreateOpenGLDevice();
+  TContextParams params;
+  params.DoubleBuffer = 1;
+  params.NoInit = false;
+  context_ = device_->CreateContext(window_.Handle(), params);
+}
+
+void TForm1::AppIdle() { DrawFrame(); }
+
+void TForm1::DrawFrame() { nt::DrawFrame(device_.get(), context_.get(), effects_, beforeSwap_); }
+
+void TForm1::FormResize() {
+  if (!context_) return;
+  context_->ResetViewport();
+  DrawFrame();
+}
+
+void TForm1::FormKeyDown(int virtualKey) {
+  if (virtualKey == platform::VK_ESCAPE) Close();
+}
+
+// Typing has no effect on the show.
+void TForm1::FormKeyPress(char) {}
+
+void TForm1::Close() {
+  if (closed_) return;
+  FormCloseQuery();
+  closed_ = true;
+}
+
+void TForm1::FormCloseQuery() {
+  resChange_.reset();
+  platform::SetScreenCursor(0);
+  window_.Hide();
+  TFlexibleStream::SaveStatistics("stat.txt");
+}
+
+}  // namespace nt

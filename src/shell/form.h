@@ -1,0 +1,73 @@
+// TForm1: the show's one window. It brings every subsystem up in a fixed order,
+// draws frames back to back while idle, and restores the desktop on close.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/res_change.h"
+#include "platform/window.h"
+#include "render/interfaces.h"
+#include "shell/effect_roster.h"
+
+namespace nt {
+
+// What start-up may do to the desktop; all on for the show as designed.
+struct TShowSettings {
+  bool hideCursor = true;
+  bool maximize = true;
+  bool switchDisplayMode = true;
+  bool playSoundtrack = true;
+};
+
+class TForm1 {
+ public:
+  TForm1(platform::TWindow& window, TShowSettings settings);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Window creation: debug log, start-up sequence, then the idle handler.
+  void FormCreate();
+  // Idle: one frame; the loop calls again at once while the form runs.
+  void AppIdle();
+  void FormResize();
+  void FormKeyDown(int virtualKey);
+  void FormKeyPress(char key);
+  // Any close request: runs the shutdown sequence once.
+  void Close();
+
+  void DrawFrame();
+
+  bool IdleInstalled() const { return idleInstalled_; }
+  bool Closed() const { return closed_; }
+  I3dDevice* Device() const { return device_.get(); }
+  I3dContext* Context() const { return context_.get(); }
+  // Called between EndScene and SwapBuffers, when the frame is complete in the back buffer.
+  void SetBeforeSwap(std::function<void()> observer) { beforeSwap_ = std::move(observer); }
+
+ private:
+  void InitDemo();
+  void OpenResources();
+  void StartSoundtrackOutput();
+  void LoadSoundtrack();
+  void CreateRenderer();
+  void FormCloseQuery();
+
+  platform::TWindow& window_;
+  TShowSettings settings_;
+  TRef<I3dDevice> device_;
+  TRef<I3dContext> context_;
+  TEffectRoster effects_;
+  std::unique_ptr<TResChange> resChange_;
+  std::vector<uint8_t> soundtrack_;  // the whole MP3, played from memory
+  uint32_t stream_ = 0;
+  bool audio_ = false;
+  bool idleInstalled_ = false;
+  bool closed_ = false;
+  std::function<void()> beforeSwap_;
+};
+
+}  // namespace nt

@@ -1,0 +1,53 @@
+#include "shell/label_font.h"
+
+#include <array>
+
+namespace nt {
+namespace {
+
+// Rows top to bottom, bit 4 the leftmost column.
+struct TGlyph {
+  char c;
+  std::array<uint8_t, LabelGlyphHeight> rows;
+};
+
+constexpr TGlyph Glyphs[] = {
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}}, {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
+    {'s', {0x00, 0x00, 0x0E, 0x10, 0x0E, 0x01, 0x1E}}, {'t', {0x08, 0x08, 0x1C, 0x08, 0x08, 0x09, 0x06}},
+    {'=', {0x00, 0x00, 0x1F, 0x00, 0x1F, 0x00, 0x00}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
+};
+
+const TGlyph* Find(char c) {
+  for (const auto& g : Glyphs)
+    if (g.c == c) return &g;
+  return nullptr;
+}
+
+}  // namespace
+
+void DrawLabel(std::span<uint8_t> rgb, int width, int height, int x, int y, int scale, std::string_view text,
+               const uint8_t color[3]) {
+  for (char c : text) {
+    if (const TGlyph* g = Find(c)) {
+      for (int row = 0; row < LabelGlyphHeight; ++row)
+        for (int col = 0; col < LabelGlyphWidth; ++col) {
+          if (!(g->rows[size_t(row)] & (0x10 >> col))) continue;
+          for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx) {
+              const int px = x + col * scale + dx, py = y + row * scale + dy;
+              if (px < 0 || py < 0 || px >= width || py >= height) continue;
+              uint8_t* p = rgb.data() + (size_t(py) * size_t(width) + size_t(px)) * 3;
+              p[0] = color[0], p[1] = color[1], p[2] = color[2];
+            }
+        }
+    }
+    x += (LabelGlyphWidth + 1) * scale;
+  }
+}
+
+}  // namespace nt

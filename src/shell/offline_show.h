@@ -1,0 +1,49 @@
+// The show rendered offline: an offscreen window, the fixed-step clock, and
+// frames drawn one by one from show time 0.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/window.h"
+#include "shell/form.h"
+#include "shell/offline_clock.h"
+
+namespace nt {
+
+struct TOfflineSettings {
+  int fps = 30;
+  int width = 800, height = 600;
+  platform::TTimeOfDay clock;
+};
+
+class TOfflineShow {
+ public:
+  // Starts the show as start-up would, without touching the desktop or playing sound.
+  // Throws nt::Exception with a one-line reason when something is missing.
+  explicit TOfflineShow(const TOfflineSettings& settings);
+  ~TOfflineShow();
+  TOfflineShow(const TOfflineShow&) = delete;
+  TOfflineShow& operator=(const TOfflineShow&) = delete;
+
+  // Draws the next frame; its DrawFrame reads a total time of Frame() / fps seconds.
+  void RenderFrame();
+  // Number of the frame RenderFrame draws next (and, inside the before-swap observer, the current one).
+  int64_t Frame() const { return frame_; }
+  double FrameSeconds() const { return double(frame_) / settings_.fps; }
+  TForm1& Form() { return *form_; }
+  // The frame in the back buffer, RGB, top row first (call from the before-swap observer).
+  std::vector<uint8_t> ReadFrame() const;
+  int Width() const { return settings_.width; }
+  int Height() const { return settings_.height; }
+
+ private:
+  TOfflineSettings settings_;
+  TFixedStepClock clock_;
+  std::unique_ptr<platform::TWindow> window_;
+  std::unique_ptr<TForm1> form_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace nt

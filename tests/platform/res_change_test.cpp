@@ -1,0 +1,32 @@
+#include "platform/res_change.h"
+
+#include <gtest/gtest.h>
+
+namespace nt {
+namespace {
+
+TEST(ResChange, RequestHoldsOnlyNonZeroSettings) {
+  TResChange r;
+  EXPECT_EQ(r.Fields(), 0u);
+  r.SetWidth(800);
+  r.SetHeight(600);
+  r.SetBitsPerPixel(32);
+  EXPECT_EQ(r.Fields(), TResChange::DM_PELSWIDTH | TResChange::DM_PELSHEIGHT | TResChange::DM_BITSPERPEL);
+  r.SetRefreshRate(75);
+  EXPECT_TRUE(r.Fields() & TResChange::DM_DISPLAYFREQUENCY);
+  r.SetWidth(0);
+  EXPECT_FALSE(r.Fields() & TResChange::DM_PELSWIDTH);
+  EXPECT_EQ(r.Width(), 0);
+  EXPECT_EQ(r.Height(), 600);
+}
+
+// Without a window or a driver that can switch modes, switching is a successful no-op.
+TEST(ResChange, NothingToSwitchReportsSuccess) {
+  TResChange r;
+  r.SetWidth(800);
+  EXPECT_EQ(r.Apply(), TResChange::DISP_CHANGE_SUCCESSFUL);
+  EXPECT_EQ(r.Restore(), TResChange::DISP_CHANGE_SUCCESSFUL);
+}
+
+}  // namespace
+}  // namespace nt

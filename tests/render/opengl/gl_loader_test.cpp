@@ -1,0 +1,175 @@
+#include "render/opengl/gl_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "render/exception.h"
+#include "support/gl_recorder.h"
+
+namespace nt {
+namespace {
+
+using test::TGLRecorder;
+
+TEST(HasExtension, FindsWholeWordsOnly) {
+  struct TCase {
+    const char* ext;
+    const char* name;
+    bool found;
+  };
+  const TCase cases[] = {
+      {"GL_A GL_B GL_C", "GL_A", true},
+      {"GL_A GL_B GL_C", "GL_B", true},
+      {"GL_A GL_B GL_C", "GL_C", true},
+      {"GL_A", "GL_A", true},
+      {"GL_AB GL_A", "GL_A", true},   // the search goes on after the longer word
+      {"GL_AB GL_XGL_A", "GL_A", false},
+      {"GL_AB", "GL_A", false},
+      {"XGL_A", "GL_A", false},
+      {"GL_A GL_B", "", false},
+      {"GL_A GL_B", "GL_A GL_B", false},
+      {"", "GL_A", false},
+      {nullptr, "GL_A", false},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(HasExtension(c.ext, c.name), c.found) << "'" << (c.ext ? c.ext : "null") << "' / '" << c.name << "'";
+}
+
+using TStates = std::array<uint8_t, extCount>;
+
+TStates CurrentStates() {
+  TStates s;
+  std::copy_n(glExtensionStates, extCount, s.begin());
+  return s;
+}
+
+TEST(LoadExtensions, SetsStatesFromStringAndEntryPoints) {
+  const std::set<std::string> noMultitexture = {"glActiveTextureARB", "glClientActiveTextureARB",
+                                                "glMultiTexCoord2fARB"};
+  struct TCase {
+    const char* what;
+    std::string ext;
+    std::set<std::string> missing;
+    TStates expected;  // multitexture, EXT combine, ARB combine, blend, secondary, mipmap, pbuffer, pf query, surface
+  };
+  const TCase cases[] = {
+      {"bare driver", "", {}, {2, 0, 0, 0, 0, 0, 6, 6, 6}},
+      {"everything advertised",
+       "GL_ARB_multitexture GL_EXT_texture_env_combine GL_ARB_texture_env_combine GL_EXT_secondary_color "
+       "GL_SGIS_generate_mipmap",
+       {},
+       {6, 6, 6, 0, 6, 6, 6, 6, 6}},
+      {"multitexture advertised without entry points", "GL_ARB_multitexture", noMultitexture,
+       {6, 0, 0, 0, 0, 0, 6, 6, 6}},
+      {"multitexture neither", "", noMultitexture, {0, 0, 0, 0, 0, 0, 6, 6, 6}},
+      {"client texture missing", "", {"glClientActiveTextureARB"}, {0, 0, 0, 0, 0, 0, 6, 6, 6}},
+      {"no pixel buffer query", "", {"glXQueryDrawable"}, {2, 0, 0, 0, 0, 0, 0, 6, 6}},
+      {"no config choice", "", {"glXChooseFBConfig"}, {2, 0, 0, 0, 0, 0, 6, 0, 6}},
+  };
+  for (const TCase& c : cases) {
+    TGLRecorder recorder;
+    recorder.SetExtensions(c.ext);
+    recorder.SetMissingEntryPoints(c.missing);
+    LoadExtensions();
+    EXPECT_EQ(CurrentStates(), c.expected) << c.what;
+  }
+}
+
+TEST(LoadExtensions, StoresFetchedEntryPointsAndNullForMissingOnes) {
+  TGLRecorder recorder;
+  recorder.SetMissingEntryPoints({"glSecondaryColor3ubEXT"});
+  LoadExtensions();
+  EXPECT_NE(gl.glActiveTextureARB, nullptr);
+  EXPECT_NE(gl.glSecondaryColor3fEXT, nullptr);
+  EXPECT_EQ(gl.glSecondaryColor3ubEXT, nullptr);
+}
+
+TEST(LoadExtensions, CombineStatesKeepTheirValueWhenNotAdvertised) {
+  TGLRecorder recorder;
+  glExtensionStates[extEXTTextureEnvCombine] = esUsable | esAdvertised;
+  glExtensionStates[extMultitexture] = esUsable | esAdvertised;
+  recorder.SetMissingEntryPoints({"glActiveTextureARB"});
+  LoadExtensions();
+  EXPECT_EQ(glExtensionStates[extEXTTextureEnvCombine], esUsable | esAdvertised);
+  EXPECT_EQ(glExtensionStates[extMultitexture], 0) << "multitexture is probed afresh";
+}
+
+TEST(LoadExtensions, WithoutSurfaceExtensionStringSurfaceProbesAreSkipped) {
+  TGLRecorder recorder;
+  LoadExtensions();
+  const size_t fetchesWithSurface = recorder.Count("surfGetProcAddress");
+
+  TGLRecorder bare;
+  gl.surfGetExtensionsString = nullptr;
+  glExtensionStates[extSurfaceExtensionString] = esUsable | esAdvertised;
+  LoadExtensions();
+  EXPECT_EQ(glExtensionStates[extSurfaceExtensionString], 0);
+  EXPECT_EQ(glExtensionStates[extPixelFormatQuery], 0);
+  EXPECT_EQ(glExtensionStates[extPixelBuffers], 0);
+  EXPECT_EQ(bare.Count("surfGetProcAddress") + 3, fetchesWithSurface)
+      << "the pixel-format and pixel-buffer entry points are not fetched";
+}
+
+char anySymbol;
+
+TSymbolLookup AllBut(std::string missing, std::vector<std::string>* asked = nullptr) {
+  return [missing, asked](const char* name) -> void* {
+    if (asked) asked->push_back(name);
+    return missing == name ? nullptr : &anySymbol;
+  };
+}
+
+TEST(BindLibraryEntryPoints, NamesTheFirstMissingEntryPoint) {
+  struct TCase {
+    std::string missingCore, missingGlu, message;
+  };
+  const TCase cases[] = {
+      {"glScissor", "", "OpenGL entry point glScissor is missing"},
+      {"glTexCoord1f", "gluLookAt", "OpenGL entry point glTexCoord1f is missing"},
+      {"", "gluBuild2DMipmaps", "OpenGL entry point gluBuild2DMipmaps is missing"},
+  };
+  for (const TCase& c : cases) {
+    TGLRecorder restoresTheTable;
+    try {
+      BindLibraryEntryPoints(AllBut(c.missingCore), AllBut(c.missingGlu));
+      ADD_FAILURE() << "no exception for " << c.message;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
+TEST(BindLibraryEntryPoints, FetchesCoreNamesInListOrderThenGlu) {
+  TGLRecorder restoresTheTable;
+  std::vector<std::string> core, glu;
+  BindLibraryEntryPoints(AllBut("", &core), AllBut("", &glu));
+  ASSERT_FALSE(core.empty());
+  EXPECT_EQ(core.front(), "glTexCoord1f");
+  EXPECT_EQ(core.back(), "glDeleteTextures");
+  EXPECT_EQ(glu.front(), "gluPerspective");
+  EXPECT_EQ(reinterpret_cast<void*>(gl.glScissor), &anySymbol);
+  EXPECT_EQ(reinterpret_cast<void*>(gl.gluTessEndPolygon), &anySymbol);
+}
+
+TEST(OpenGLLibrary, MissingLibraryIsReportedByName) {
+  try {
+    OpenGLLibrary("libnt_no_such_gl.so.1");
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.Message()).rfind("OpenGL library libnt_no_such_gl.so.1 could not be loaded: ", 0), 0u)
+        << e.Message();
+  }
+}
+
+TEST(OpenGLLibrary, RealLibraryResolvesCoreSymbols) {
+  const TSymbolLookup lookup = OpenGLLibrary("libGL.so.1");
+  EXPECT_NE(lookup("glClear"), nullptr);
+  EXPECT_EQ(lookup("glNoSuchEntryPointAnywhere"), nullptr);
+}
+
+}  // namespace
+}  // namespace nt

@@ -1,0 +1,188 @@
+#include "resources/flexible_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "raw_archive.h"
+#include "render/exception.h"
+#include "resources/archive.h"
+#include "temp_dir.h"
+
+namespace nt {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string ReadAll(TStream& stream) {
+  std::string bytes(size_t(stream.Size()), '\0');
+  stream.ReadBuffer(bytes.data(), bytes.size());
+  return bytes;
+}
+
+template <class Fn>
+void ExpectMessage(Fn fn, const std::string& message) {
+  try {
+    fn();
+    ADD_FAILURE() << "no exception, expected \"" << message << "\"";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.what(), message);
+  }
+}
+
+// The class-level settings are process-wide: every test starts from and
+// returns to the initial state (file mode, no archive, statistics off).
+class FlexibleStreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    archivePath_ = dir_.Write("data.dat", test::BuildRawArchive({
+                                              {"texture.tga", "TGA bytes"},
+                                              {"tv.z3u", "scene", true},
+                                          }));
+  }
+  void TearDown() override {
+    TFlexibleStream::SetStatistics(false);
+    TFlexibleStream::SetLoadMode(TLoadMode::File);
+    TFlexibleStream::SetArchive("");
+  }
+
+  void UseArchive() {
+    TFlexibleStream::SetLoadMode(TLoadMode::Package);
+    TFlexibleStream::SetArchive(archivePath_);
+  }
+
+  test::TTempDir dir_;
+  std::string archivePath_;
+};
+
+TEST_F(FlexibleStreamTest, ArchiveModesFindMembersByFileNameIgnoringCase) {
+  UseArchive();
+  for (TLoadMode mode : {TLoadMode::Package, TLoadMode::PackedResource}) {
+    TFlexibleStream::SetLoadMode(mode);
+    for (const char* name : {"resource\\texture.tga", "resources\\texture.tga", "texture.tga",
+                             "RESOURCES\\Texture.TGA"}) {
+      TFlexibleStream stream(name);
+      EXPECT_EQ(ReadAll(stream), "TGA bytes") << name;
+    }
+  }
+}
+
+TEST_F(FlexibleStreamTest, FileModeReadsThePathAsGiven) {
+  const std::string path = dir_.Write("plain.txt", "on disk");
+  TFlexibleStream stream(path);
+  EXPECT_EQ(ReadAll(stream), "on disk");
+  EXPECT_EQ(stream.Write("x", 1), 0u);  // opened for reading only
+}
+
+TEST_F(FlexibleStreamTest, ExtractedMemberStartsAtZeroAndAcceptsWrites) {
+  UseArchive();
+  TFlexibleStream stream("tv.z3u");
+  EXPECT_EQ(stream.Position(), 0);
+  stream.SetPosition(5);
+  stream.WriteBuffer("!", 1);
+  stream.SetPosition(0);
+  EXPECT_EQ(ReadAll(stream), "scene!");
+}
+
+TEST_F(FlexibleStreamTest, MissingMemberFailsOnFirstAccessNotAtCreation) {
+  UseArchive();
+  TFlexibleStream stream("resources\\absent.tga");
+  EXPECT_FALSE(stream.IsOpen());
+  char byte;
+  ExpectMessage([&] { stream.Read(&byte, 1); }, "Must open a stream");
+  ExpectMessage([&] { stream.Write(&byte, 1); }, "Must open a stream");
+  ExpectMessage([&] { stream.Seek(0, TSeekOrigin::Begin); }, "Must open a stream");
+  ExpectMessage([&] { stream.Size(); }, "Must open a stream");
+}
+
+TEST_F(FlexibleStreamTest, OpenFailuresNameTheFileAsGiven) {
+  const auto expectCannotOpen = [](const std::string& name) {
+    ExpectMessage([&] { TFlexibleStream stream(name); }, "Couldn't open the file named " + name);
+  };
+  expectCannotOpen(dir_.File("absent.txt"));  // file mode
+  TFlexibleStream::SetLoadMode(TLoadMode::Package);
+  expectCannotOpen("res\\texture.tga");  // archive mode without an archive
+  TFlexibleStream::SetLoadMode(TLoadMode::Resource);
+  expectCannotOpen("font.tga");  // no program resources on this platform
+
+  std::string damaged = test::BuildRawArchive({{"bad.bin", std::string(100, 'a')}});
+  damaged[3] = char(damaged[3] ^ 0xFF);
+  test::Reseal(damaged);
+  TFlexibleStream::SetLoadMode(TLoadMode::Package);
+  TFlexibleStream::SetArchive(dir_.Write("damaged.dat", damaged));
+  expectCannotOpen("res\\bad.bin");
+}
+
+TEST_F(FlexibleStreamTest, StreamKeepsTheModeItWasCreatedWith) {
+  const std::string path = dir_.Write("texture.tga", "disk copy");
+  UseArchive();
+  TFlexibleStream fromArchive(path);
+  TFlexibleStream::SetLoadMode(TLoadMode::File);
+  TFlexibleStream fromDisk(path);
+  EXPECT_EQ(ReadAll(fromArchive), "TGA bytes");
+  EXPECT_EQ(ReadAll(fromDisk), "disk copy");
+}
+
+TEST_F(FlexibleStreamTest, StatisticsLogModeArchiveAndOneLinePerStreamRead) {
+  TFlexibleStream::SetStatistics(true);
+  UseArchive();
+  TFlexibleStream first("resource\\texture.tga");
+  TFlexibleStream second("resource\\texture.tga");
+  TFlexibleStream unread("tv.z3u");
+  char byte;
+  first.Read(&byte, 1);
+  first.Read(&byte, 1);
+  second.Read(&byte, 0);  // a zero-byte read counts as the first read
+  EXPECT_EQ(TFlexibleStream::StatisticsLines(),
+            (Lines{"Mode : Package", "Archive : " + archivePath_, "Read : resource\\texture.tga",
+                   "Read : resource\\texture.tga"}));
+}
+
+TEST_F(FlexibleStreamTest, OnlyStreamsCreatedUnderTheCurrentListAddLines) {
+  UseArchive();
+  TFlexibleStream before("texture.tga");
+  TFlexibleStream::SetStatistics(true);
+  TFlexibleStream during("tv.z3u");
+  TFlexibleStream::SetStatistics(false);
+  TFlexibleStream::SetStatistics(true);
+  TFlexibleStream after("texture.tga");
+  char byte;
+  before.Read(&byte, 1);
+  during.Read(&byte, 1);  // its list was discarded
+  after.Read(&byte, 1);
+  EXPECT_EQ(TFlexibleStream::StatisticsLines(), (Lines{"Read : texture.tga"}));
+}
+
+TEST_F(FlexibleStreamTest, FailedArchiveOpenPropagatesAndAddsNoLine) {
+  TFlexibleStream::SetStatistics(true);
+  TFlexibleStream::SetLoadMode(TLoadMode::Package);
+  ExpectMessage([&] { TFlexibleStream::SetArchive(dir_.File("none.dat")); }, "Archive file not found");
+  EXPECT_EQ(TFlexibleStream::StatisticsLines(), (Lines{"Mode : Package"}));
+  // The failed archive keeps its name, so names are simply not found.
+  TFlexibleStream stream("texture.tga");
+  EXPECT_FALSE(stream.IsOpen());
+}
+
+TEST_F(FlexibleStreamTest, SavedStatisticsEndEveryLineWithCrLf) {
+  TFlexibleStream::SetStatistics(true);
+  UseArchive();
+  TFlexibleStream stream("resource\\tv.z3u");
+  char byte;
+  stream.Read(&byte, 1);
+  const std::string statFile = dir_.File("stat.txt");
+  TFlexibleStream::SaveStatistics(statFile);
+  EXPECT_EQ(test::TTempDir::Read(statFile),
+            "Mode : Package\r\nArchive : " + archivePath_ + "\r\nRead : resource\\tv.z3u\r\n");
+
+  TFlexibleStream::SetStatistics(true);  // a new, empty list
+  TFlexibleStream::SaveStatistics(statFile);
+  EXPECT_EQ(test::TTempDir::Read(statFile), "");
+  TFlexibleStream::SetStatistics(false);
+  dir_.Write("stat.txt", "old");
+  TFlexibleStream::SaveStatistics(statFile);
+  EXPECT_EQ(test::TTempDir::Read(statFile), "");
+}
+
+}  // namespace
+}  // namespace nt

@@ -1,0 +1,72 @@
+// A real frame, rendered by Mesa through the offscreen driver and read back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "render/opengl/device.h"
+#include "shell/draw_frame.h"
+
+namespace nt {
+namespace {
+
+class TNothing final : public TDemoEff {
+  void Init(I3dDevice*, I3dContext*, I3dRender*) override {}
+  void PreRender(I3dDevice*, I3dContext*, I3dRender*, float) override {}
+  void Draw(I3dDevice*, I3dContext*, I3dRender*, float) override {}
+};
+
+class TManualClock final : public platform::TClockSource {
+ public:
+  int64_t Counter() override { return counter; }
+  int64_t Frequency() override { return 1000; }
+  uint32_t TickCount() override { return 0; }
+  platform::TTimeOfDay UtcTimeOfDay() override { return {}; }
+  int64_t counter = 0;
+};
+
+TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
+  std::string why;
+  ASSERT_TRUE(platform::InitVideo("offscreen", &why)) << why;
+  TManualClock clock;
+  platform::SetClock(&clock);
+  {
+    platform::TWindowOptions options;
+    options.width = 320;
+    options.height = 240;
+    options.hidden = true;
+    platform::TWindow window(options);
+    TRef<I3dDevice> device = CreateOpenGLDevice();
+    TContextParams params;
+    params.DoubleBuffer = 1;
+    TRef<I3dContext> context = device->CreateContext(window.Handle(), params);
+    ASSERT_TRUE(context);
+    ASSERT_EQ(context->GetWidth(), 320);
+
+    TEffectRoster effects;
+    for (auto* slot : {&effects.blobBack, &effects.bubbleFront, &effects.strangeBlob, &effects.strangeLine,
+                       &effects.blobText, &effects.vLines, &effects.spirals, &effects.spiralText, &effects.shade,
+                       &effects.floater, &effects.letters, &effects.bubblor, &effects.overlay})
+      *slot = std::make_unique<TNothing>();
+    device->GetTiming()->Reset();
+
+    const auto centre = [&] {
+      std::array<uint8_t, 4> px{};
+      DrawFrame(device.get(), context.get(), effects, [&] { context->ReadPixels(160, 120, 1, 1, px.data()); });
+      return std::array<int, 3>{px[0], px[1], px[2]};
+    };
+    clock.counter = 1000;  // t = 0.6 on the next frame's tick
+    device->GetTiming()->Tick();
+    EXPECT_EQ(centre(), (std::array<int, 3>{7, 56, 132}));
+    clock.counter = 100000;  // t = 60
+    device->GetTiming()->Tick();
+    EXPECT_EQ(centre(), (std::array<int, 3>{141, 0, 189}));
+  }
+  platform::SetClock(nullptr);
+  platform::QuitVideo();
+}
+
+}  // namespace
+}  // namespace nt
