@@ -28,10 +28,14 @@ constexpr TLineText kLines[] = {
     {"filled with", {-14, -10, -10}}, {"colors", {-9, 8, -10}},     {"and love", {-11, -10, -10}},
 };
 
-// Opacity of character i of a line s seconds after the line started: in 1/12
-// second apart, fully there 5/6 second after its start, out from 2.5 s on.
+// Fade-in of character i of a line s seconds after the line started: the
+// characters come in 1/12 second apart and are fully there 5/6 second later.
+float FadeIn(int i, float s) { return std::clamp(s * 1.2f - 0.1f * float(i), 0.0f, 1.0f); }
+
+// Opacity of character i: its fade-in, then, once that is complete, its
+// fade-out (the first character starts fading at s = 2.5).
 float CharacterAlpha(int i, float s) {
-  const float in = std::clamp(s * 1.2f - 0.1f * float(i), 0.0f, 1.0f);
+  const float in = FadeIn(i, s);
   if (in < 1) return in;
   return std::clamp(5 - 0.1f * float(10 - i) - s * 1.2f, 0.0f, 1.0f);
 }
@@ -119,9 +123,11 @@ void TLetters::DrawLine(I3dContext* context, I3dRender* render) {
     render->Color4f(c.x, c.y, c.z, c.w);
     CallOutlineText({&line[i], 1});
   }
-  // Once its last character has gone the next line takes over; the empty
-  // lines at the end never finish, so the count stops there.
-  if (!line.empty() && colors[line.size() - 1].w <= 0.00001f) ++CurrentLine;
+  // Once its last character has come and gone the next line takes over (a
+  // character that has not come in yet is transparent too, but that does not
+  // count). The empty lines at the end never finish, so the count stops there.
+  const int last = int(line.size()) - 1;
+  if (last >= 0 && FadeIn(last, s) >= 1 && colors[size_t(last)].w <= 0.00001f) ++CurrentLine;
 
   context->PopMatrix(mkModelView);
   context->SetBlendFunc(bfZero, bfZero);

@@ -2,7 +2,6 @@
 // 532-byte entries and a 36-byte trailer carrying the CRC-32 of the rest.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>

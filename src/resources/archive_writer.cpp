@@ -49,7 +49,7 @@ void TZLBArchiveWriter::Add(std::string_view name, TStream& source) {
   }
   if (deflater) deflater->Finish();
   if (size > std::numeric_limits<int32_t>::max()) throw Exception("Member too large");
-  CurrentOffset();
+  CurrentOffset();  // the next member's offset must fit as well
   entry.SetUncompressedSize(int32_t(size));
   entry.SetCrc(crc);
   entries_.push_back(entry);

@@ -61,10 +61,6 @@ void TFlexibleStream::SaveStatistics(std::string_view fileName) {
   }
 }
 
-TLoadMode TFlexibleStream::LoadMode() { return ClassSettings().Mode; }
-
-TZLBArchive* TFlexibleStream::Archive() { return ClassSettings().Archive.get(); }
-
 std::vector<std::string> TFlexibleStream::StatisticsLines() {
   return ClassStatistics() ? *ClassStatistics() : std::vector<std::string>{};
 }

@@ -39,8 +39,6 @@ class TFlexibleStream : public TStream {
   static void SetLoadMode(TLoadMode mode);
   static void SetArchive(std::string_view fileName);
   static void SaveStatistics(std::string_view fileName);
-  static TLoadMode LoadMode();
-  static TZLBArchive* Archive();  // null while none is open
   static std::vector<std::string> StatisticsLines();
 
  private:

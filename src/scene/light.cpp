@@ -36,7 +36,8 @@ void TgrLight::ReadBody(TStream& body) {
     SpotDirection = {0, 0, -1};
   }
   Position = asInt(3) > 0 ? TVec4f{0, 0, 0, 0} : TVec4f{0, 0, 0, 1};
-  const TVec4f colour = TColors::Scale(TColors::Make(asFloat(4), asFloat(5), asFloat(6), 1), asFloat(7));
+  const TVec3f rgb = TColors::Scale(TVec3f{asFloat(4), asFloat(5), asFloat(6)}, asFloat(7));
+  const TVec4f colour{rgb.x, rgb.y, rgb.z, 1};
   Diffuse = asInt(10) > 0 ? colour : TVec4f{};
   Specular = asInt(11) > 0 ? colour : TVec4f{};
   if (asInt(12) > 0) {

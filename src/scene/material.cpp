@@ -29,7 +29,8 @@ void TgrMaterial::ReadBody(TStream& body) {
   Specular = body.ReadValue<TVec4f>();
   Emission = body.ReadValue<TVec4f>();
   Shininess = body.ReadValue<float>() * 100;
-  Specular = TColors::Scale(Specular, body.ReadValue<float>());
+  const TVec3f specular = TColors::Scale(TVec3f{Specular.x, Specular.y, Specular.z}, body.ReadValue<float>());
+  Specular = {specular.x, specular.y, specular.z, Specular.w};
   body.ReadValue<int32_t>();
   body.ReadValue<int32_t>();
 }

@@ -70,7 +70,7 @@ void TgrAnimPRS::ReadBody(TStream& body) {
   if (keyCount < 0 || floatsPerKey < 0) throw Exception("Scene animation keys are malformed");
   const int64_t floatCount = int64_t(keyCount) * floatsPerKey;
   RequireRoom(body, floatCount, sizeof(float), "Scene animation keys");
-  std::vector<float> keys(size_t(floatCount));
+  std::vector<float> keys(static_cast<size_t>(floatCount));
   body.ReadBuffer(keys.data(), keys.size() * sizeof(float));
   TCtrlTracks tracks = BuildCtrlTracks(trackKind, floatsPerKey, frameStep, keys);
   PositionTrack = std::move(tracks.Position);

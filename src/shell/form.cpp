@@ -1,6 +1,7 @@
 #include "shell/form.h"
 
 #include "math/color.h"
+#include "platform/clock.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/debugger_output.h"
 #include "platform/net/net_debug.h"

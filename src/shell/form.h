@@ -45,6 +45,8 @@ class TForm1 {
   bool Closed() const { return closed_; }
   I3dDevice* Device() const { return device_.get(); }
   I3dContext* Context() const { return context_.get(); }
+  // The soundtrack file as read at start-up.
+  const std::vector<uint8_t>& Soundtrack() const { return soundtrack_; }
   // Called between EndScene and SwapBuffers, when the frame is complete in the back buffer.
   void SetBeforeSwap(std::function<void()> observer) { beforeSwap_ = std::move(observer); }
 

@@ -50,7 +50,9 @@ void TOutlineFont::BuildDisplayLists(uint32_t listBase, float depth,
     const FT_UInt index = FT_Get_Char_Index(face_, code);
     if (index == 0) {
       metrics[code] = {0, 0, 0, 0, spaceAdvance, 0};
-      RecordGlyphList(listBase + code, {.advance = spaceAdvance});
+      TGlyphGeometry blank;
+      blank.advance = spaceAdvance;
+      RecordGlyphList(listBase + code, blank);
       continue;
     }
     const FT_GlyphSlot slot = LoadGlyph(face_, index, fileName_);

@@ -65,12 +65,15 @@ TSymbolLookup OpenGLLibrary(const std::string& file) {
 }
 
 void BindLibraryEntryPoints(const TSymbolLookup& core, const TSymbolLookup& glu) {
-#define NT_BIND_CORE(ret, name, params, args) Bind(gl.name, core, #name);
-#define NT_BIND_GLU(ret, name, params, args) Bind(gl.name, glu, #name);
+  // Filled aside, so that a failure leaves the table as it was.
+  TGLTable table = gl;
+#define NT_BIND_CORE(ret, name, params, args) Bind(table.name, core, #name);
+#define NT_BIND_GLU(ret, name, params, args) Bind(table.name, glu, #name);
   NT_GL_CORE(NT_BIND_CORE)
   NT_GLU(NT_BIND_GLU)
 #undef NT_BIND_GLU
 #undef NT_BIND_CORE
+  gl = table;
 }
 
 void LoadOpenGL() {

@@ -20,7 +20,8 @@ void LoadOpenGL();
 TSymbolLookup OpenGLLibrary(const std::string& file);
 
 // Fills the core entries from `core` and the GLU entries from `glu`, in list
-// order. Throws "OpenGL entry point <name> is missing" at the first absent one.
+// order. Throws "OpenGL entry point <name> is missing" at the first absent one,
+// leaving the table untouched.
 void BindLibraryEntryPoints(const TSymbolLookup& core, const TSymbolLookup& glu);
 
 // Fetches the extension entry points through gl.surfGetProcAddress and sets the

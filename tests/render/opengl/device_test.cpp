@@ -32,7 +32,9 @@ int ChosenFormat(const std::vector<TPixelFormatDescriptor>& formats, const TCont
   const int index = QueryAs<I3dOpenglContextAccess>(context)->GetPixelFormatIndex();
   const auto set = recorder.Named("surfSetPixelFormat");
   EXPECT_EQ(set.size(), 1u);
-  if (!set.empty()) EXPECT_EQ(set[0].args[1], index);
+  if (!set.empty()) {
+    EXPECT_EQ(set[0].args[1], index);
+  }
   return index;
 }
 

@@ -134,12 +134,14 @@ TEST(BindLibraryEntryPoints, NamesTheFirstMissingEntryPoint) {
   };
   for (const TCase& c : cases) {
     TGLRecorder restoresTheTable;
+    const auto recordingGetError = gl.glGetError;
     try {
       BindLibraryEntryPoints(AllBut(c.missingCore), AllBut(c.missingGlu));
       ADD_FAILURE() << "no exception for " << c.message;
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message(), c.message);
     }
+    EXPECT_EQ(gl.glGetError, recordingGetError) << "a failed bind leaves the table as it was";
   }
 }
 
@@ -147,10 +149,10 @@ TEST(BindLibraryEntryPoints, FetchesCoreNamesInListOrderThenGlu) {
   TGLRecorder restoresTheTable;
   std::vector<std::string> core, glu;
   BindLibraryEntryPoints(AllBut("", &core), AllBut("", &glu));
-  ASSERT_FALSE(core.empty());
-  EXPECT_EQ(core.front(), "glTexCoord1f");
-  EXPECT_EQ(core.back(), "glDeleteTextures");
-  EXPECT_EQ(glu.front(), "gluPerspective");
+#define NT_NAME(ret, name, params, args) #name,
+  EXPECT_EQ(core, (std::vector<std::string>{NT_GL_CORE(NT_NAME)}));
+  EXPECT_EQ(glu, (std::vector<std::string>{NT_GLU(NT_NAME)}));
+#undef NT_NAME
   EXPECT_EQ(reinterpret_cast<void*>(gl.glScissor), &anySymbol);
   EXPECT_EQ(reinterpret_cast<void*>(gl.gluTessEndPolygon), &anySymbol);
 }

@@ -11,21 +11,21 @@
 namespace nt {
 namespace {
 
-struct TSpec {
+struct TTraits {
   int color = 32, depth = 24, stencil = 8, alpha = 8;
   bool doubleBuffer = true, stereo = false, hardware = true;
 };
 
-void Fill(T3dPixelformats& list, const std::vector<TSpec>& specs) {
-  for (const TSpec& s : specs) {
+void Fill(T3dPixelformats& list, const std::vector<TTraits>& traits) {
+  for (const TTraits& t : traits) {
     auto f = std::make_unique<T3dPixelformat>();
-    f->ColorBits = s.color;
-    f->DepthBits = s.depth;
-    f->StencilBits = s.stencil;
-    f->AlphaBits = s.alpha;
-    f->DoubleBuffer = s.doubleBuffer;
-    f->Stereo = s.stereo;
-    f->Hardware = s.hardware;
+    f->ColorBits = t.color;
+    f->DepthBits = t.depth;
+    f->StencilBits = t.stencil;
+    f->AlphaBits = t.alpha;
+    f->DoubleBuffer = t.doubleBuffer;
+    f->Stereo = t.stereo;
+    f->Hardware = t.hardware;
     f->Index = list.Count() + 1;
     list.AddFormat(std::move(f));
   }
@@ -38,8 +38,8 @@ std::vector<int> Indices(const T3dPixelformats& list) {
 }
 
 TEST(SortPixelformats, EachCriterionOrdersStably) {
-  // Formats 1..4 differ in one property each; 5 equals 1 in every respect.
-  const std::vector<TSpec> specs = {
+  // Five formats of mixed properties; 5 equals 1 in every respect.
+  const std::vector<TTraits> traits = {
       {32, 24, 8, 8, true, false, true},  {16, 32, 0, 0, false, true, false},
       {24, 16, 8, 0, true, true, true},   {32, 16, 0, 8, false, false, false},
       {32, 24, 8, 8, true, false, true},
@@ -57,7 +57,7 @@ TEST(SortPixelformats, EachCriterionOrdersStably) {
   };
   for (const TCase& c : cases) {
     T3dPixelformats list;
-    Fill(list, specs);
+    Fill(list, traits);
     SortPixelformats(list, {c.criterion});
     EXPECT_EQ(Indices(list), c.order) << "criterion " << int(c.criterion);
   }
@@ -72,16 +72,16 @@ TEST(SortPixelformats, LastCriterionIsThePrimaryKey) {
 
 TEST(SortPixelformats, MatchesAStableSortOnALongList) {
   std::mt19937 random(7);
-  std::vector<TSpec> specs(97);
-  for (TSpec& s : specs) s.color = int(random() % 4) * 8;
+  std::vector<TTraits> traits(97);
+  for (TTraits& t : traits) t.color = int(random() % 4) * 8;
   T3dPixelformats list;
-  Fill(list, specs);
+  Fill(list, traits);
   SortPixelformats(list, {pcColorBits});
 
-  std::vector<int> expected(specs.size());
+  std::vector<int> expected(traits.size());
   for (size_t i = 0; i < expected.size(); ++i) expected[i] = int(i) + 1;
   std::stable_sort(expected.begin(), expected.end(),
-                   [&](int a, int b) { return specs[size_t(a) - 1].color > specs[size_t(b) - 1].color; });
+                   [&](int a, int b) { return traits[size_t(a) - 1].color > traits[size_t(b) - 1].color; });
   EXPECT_EQ(Indices(list), expected);
 }
 

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "render/exception.h"
+#include "resources/image.h"
+#include "resources/stream.h"
+
+namespace nt {
+namespace {
+
+// A JPEG made with libjpeg's own compressor: left half red, right half blue,
+// or one grey level when components is 1.
+std::string MakeJpeg(int width, int height, int components) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = JDIMENSION(width);
+  info.image_height = JDIMENSION(height);
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(size_t(width * components));
+  for (int x = 0; x < width; ++x) {
+    if (components == 1) {
+      row[size_t(x)] = 77;
+    } else {
+      const bool red = x < width / 2;
+      row[size_t(3 * x)] = red ? 255 : 0;
+      row[size_t(3 * x + 1)] = 0;
+      row[size_t(3 * x + 2)] = red ? 0 : 255;
+    }
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return bytes;
+}
+
+TRef<I3dImage> Load(const std::string& bytes) {
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  TRef<I3dImage> image = CreateImage();
+  image->LoadFromStream(stream);
+  return image;
+}
+
+void ExpectNear(const TRef<I3dImage>& image, int x, int y, int r, int g, int b) {
+  uint8_t rgb[3];
+  image->GetRGB(x, y, rgb);
+  EXPECT_NEAR(rgb[0], r, 6) << x << "," << y;
+  EXPECT_NEAR(rgb[1], g, 6) << x << "," << y;
+  EXPECT_NEAR(rgb[2], b, 6) << x << "," << y;
+}
+
+TEST(JpegTest, ColourJpegLoadsAsRgb) {
+  const auto image = Load(MakeJpeg(32, 16, 3));
+  ASSERT_EQ(image->GetFormat(), 3);
+  ASSERT_EQ(image->GetWidth(), 32);
+  ASSERT_EQ(image->GetHeight(), 16);
+  ExpectNear(image, 2, 3, 255, 0, 0);
+  ExpectNear(image, 29, 12, 0, 0, 255);
+}
+
+TEST(JpegTest, GreyJpegLoadsAsRgbWithEqualChannels) {
+  const auto image = Load(MakeJpeg(8, 8, 1));
+  ASSERT_EQ(image->GetFormat(), 3);
+  ExpectNear(image, 4, 4, 77, 77, 77);
+}
+
+TEST(JpegTest, TruncatedScanDataStillGivesTheDeclaredPicture) {
+  const std::string whole = MakeJpeg(64, 64, 3);
+  const size_t scan = whole.find("\xFF\xDA");
+  ASSERT_NE(scan, std::string::npos);
+  const auto image = Load(whole.substr(0, scan + (whole.size() - scan) / 2));
+  EXPECT_EQ(image->GetWidth(), 64);
+  EXPECT_EQ(image->GetHeight(), 64);
+}
+
+TEST(JpegTest, UnrecognisedContentRaisesTheDecodersMessage) {
+  const std::string whole = MakeJpeg(16, 16, 3);
+  for (const std::string& bytes : {std::string(40, 'x'), whole.substr(0, 30), std::string()}) {
+    try {
+      Load(bytes);
+      ADD_FAILURE() << "loaded " << bytes.size() << " bytes";
+    } catch (const Exception& e) {
+      EXPECT_STRNE(e.what(), "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nt
