@@ -13,7 +13,7 @@ class TDrummer {
   explicit TDrummer(TScore& score) : s_(score) {}
 
   // Kick on one and the "and" of three, snare on three: a relaxed, half-speed feel.
-  void HalfTime(int bar, float level, bool withShaker = true) {
+  void HalfTime(int bar, float level) {
     Hit(s_.kick, bar, 0, 1.0f * level);
     Hit(s_.kick, bar, 10, 0.85f * level);
     if (bar % 2 != 0) Hit(s_.kick, bar, 7, 0.55f * level);
@@ -25,7 +25,7 @@ class TDrummer {
         Hit(s_.closedHat, bar, step, (step % 4 == 2 ? 0.75f : 0.45f) * level);
       }
     }
-    if (withShaker) Shaker(bar, 0.8f * level);
+    Shaker(bar, 0.8f * level);
   }
 
   // Four on the floor with claps on two and four and open hats on the off-beats.

@@ -20,8 +20,6 @@ class TEnvelope {
   TEnvelope(const TAdsr& shape, double gateSeconds, float startLevel = 0.0f);
 
   float Next();
-  bool Finished() const { return sample_ >= gateSamples_ + releaseSamples_; }
-  float Level() const { return level_; }
   // Samples from note-on until silence.
   std::size_t Length() const { return gateSamples_ + releaseSamples_; }
 

@@ -17,7 +17,7 @@ struct TPatternNote {
 
 // Bass figures, one bar each.
 constexpr TPatternNote kBassHalfTime[] = {{0, 0, 3}, {3, 0, 1, 0.7f}, {6, 12, 2}, {10, 0, 2}, {14, 7, 2, 0.8f}};
-constexpr TPatternNote kBassOffBeat[] = {{0, 0, 1, 0.6f}, {2, 0, 2},     {6, 0, 1},      {7, 12, 1, 0.8f},
+constexpr TPatternNote kBassOffBeat[] = {{0, 0, 1, 0.6f}, {2, 0, 2},        {6, 0, 1},        {7, 12, 1, 0.8f},
                                          {10, 0, 2},      {14, 0, 1, 0.9f}, {15, 12, 1, 0.8f}};
 constexpr TPatternNote kBassSpiral[] = {{0, 0, 4}, {6, 0, 2, 0.8f}, {8, 12, 2}, {11, 0, 2, 0.8f}, {14, 7, 2}};
 
@@ -42,8 +42,8 @@ class THarmony {
     const int root = ChordAtBar(bar).bass;
     for (const TPatternNote& n : figure) {
       if (n.step >= endStep) continue;
-      s_.bass.push_back({StepStart(bar, n.step), Steps(n.steps) * 0.9, double(root + n.interval),
-                         velocity * n.accent, 0.0f, tone});
+      s_.bass.push_back(
+          {StepStart(bar, n.step), Steps(n.steps) * 0.9, double(root + n.interval), velocity * n.accent, 0.0f, tone});
     }
   }
   void BassEighths(int bar, float velocity, float tone, int endStep = 16) {
@@ -133,10 +133,10 @@ void ArrangeHarmony(TScore& score) {
 
   // Breakdown: held roots and chords under the slow tune.
   for (int bar = kBreakdown; bar < kSecondBuild - 1; bar += 2) {
-    h.BassHeld(bar, 2, 0.8f);
+    h.BassHeld(bar, 2, 0.55f);
     h.KeysHeld(bar, 2, 0.4f);
   }
-  h.BassHeld(kSecondBuild - 1, 1, 0.8f);
+  h.BassHeld(kSecondBuild - 1, 1, 0.6f);
   h.KeysHeld(kSecondBuild - 1, 1, 0.4f);
 
   for (int bar = kSecondBuild; bar < kSecondDrop; ++bar) {

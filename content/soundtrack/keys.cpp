@@ -2,6 +2,7 @@
 
 #include "envelope.h"
 #include "instruments.h"
+#include "one_shot.h"
 #include "oscillators.h"
 
 namespace nt::soundtrack {
@@ -26,14 +27,14 @@ void RenderKeys(std::span<const TNote> notes, TStereoBuffer& out) {
     const std::size_t start = ToSample(note.start);
     // Harder notes sound brighter; the brightness fades faster than the note.
     const double strike = 0.25 + 0.6 * note.velocity;
+    TDecay brightness(0.35);
     TPanGains pan{};
     for (std::size_t i = 0; i < envelope.Length(); ++i) {
-      const double t = double(i) / kSampleRate;
       if (i % kControlInterval == 0) {
         const double songTime = double(start + i) / kSampleRate;
         pan = Pan(note.pan + kAutoPanDepth * float(std::sin(2.0 * kPi * kAutoPanHz * songTime)));
       }
-      const double index = 0.05 + strike * std::exp(-t / 0.35);
+      const double index = 0.05 + strike * brightness.Next();
       const float sample = carrier.Next(index * modulator.Next()) * envelope.Next() * note.velocity * kKeysGain;
       out.AddPanned(start + i, sample, pan);
     }

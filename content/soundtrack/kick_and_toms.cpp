@@ -9,13 +9,13 @@ namespace nt::soundtrack {
 namespace {
 
 struct TDrumTone {
-  double seconds;     // length of the sound
-  double restHz;      // where the pitch settles
-  double sweepHz;     // how far above it the pitch starts
-  double sweepTau;    // how fast it falls
-  double decayTau;    // how fast the body dies
-  float clickLevel;   // noise at the strike
-  float drive;        // soft saturation for punch
+  double seconds;    // length of the sound
+  double restHz;     // where the pitch settles
+  double sweepHz;    // how far above it the pitch starts
+  double sweepTau;   // how fast it falls
+  double decayTau;   // how fast the body dies
+  float clickLevel;  // noise at the strike
+  float drive;       // soft saturation for punch
 };
 
 // A sine whose pitch falls from restHz + sweepHz to restHz, struck with a little noise.
@@ -31,14 +31,14 @@ void RenderDrumTone(const TDrumTone& tone, float velocity, TNoise& noise, TWrite
     phase += (tone.restHz + tone.sweepHz * sweep.Next()) / kSampleRate;
     const float strike = tone.clickLevel * clickFilter.HighPass(noise.Next()) * click.Next();
     const float x = float(std::sin(2.0 * kPi * phase)) * body.Next() + strike;
-    write(i, std::tanh(tone.drive * x) / normal * velocity * EdgeGain(i, length, 20, ToSample(0.04)));
+    write(i, std::tanh(tone.drive * x) / normal * velocity * EdgeGain(i, length, 20, ToSample(0.15 * tone.seconds)));
   }
 }
 
-constexpr TDrumTone kKick{0.5, 44.0, 130.0, 0.028, 0.32, 0.3f, 1.8f};
-constexpr float kKickGain = 0.9f;
-constexpr float kTomGain = 0.45f;
-constexpr float kImpactGain = 0.7f;
+constexpr TDrumTone kKick{0.4, 45.0, 130.0, 0.028, 0.16, 0.3f, 1.8f};
+constexpr float kKickGain = 0.4f;
+constexpr float kTomGain = 0.7f;
+constexpr float kImpactGain = 0.35f;
 
 }  // namespace
 
@@ -58,7 +58,8 @@ void RenderToms(std::span<const THit> hits, TStereoBuffer& out) {
     // High toms to the right, low ones to the left, as seen from the drummer's seat.
     const TPanGains pan = Pan(float((hit.pitch - 48.0) / 12.0));
     const std::size_t start = ToSample(hit.start);
-    RenderDrumTone(tom, hit.velocity * kTomGain, noise, [&](std::size_t i, float s) { out.AddPanned(start + i, s, pan); });
+    RenderDrumTone(tom, hit.velocity * kTomGain, noise,
+                   [&](std::size_t i, float s) { out.AddPanned(start + i, s, pan); });
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr TAdsr kLeadEnvelope{0.012, 0.4, 0.8f, 0.15};
 constexpr float kLeadGain = 0.3f;
-constexpr double kGlideSeconds = 0.04;
+constexpr double kGlideSeconds = 0.015;
 // Vibrato fades in once a note has been held a while, as a singer would.
 constexpr double kVibratoHz = 5.3;
 constexpr double kVibratoSemitones = 0.2;

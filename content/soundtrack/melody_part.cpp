@@ -1,4 +1,5 @@
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "arrangement.h"
@@ -35,8 +36,7 @@ void ArrangeMelody(TScore& score) {
   }
   // Second drop: the same, with the tune doubled an octave up.
   for (int bar = kSecondDrop; bar < kTurn; bar += 8) {
-    for (auto* part : {&score.lead, &score.leadHigh}) {
-      const int octave = part == &score.leadHigh ? 12 : 0;
+    for (const auto& [part, octave] : {std::pair{&score.lead, 0}, std::pair{&score.leadHigh, 12}}) {
       Place(*part, PhraseA(), bar, 1, 0.95f, octave);
       Place(*part, PhraseAnswer(), bar + 4, 1, 0.95f, octave);
     }

@@ -9,7 +9,7 @@ namespace nt::soundtrack {
 namespace {
 
 constexpr TAdsr kPluckEnvelope{0.002, 0.22, 0.0f, 0.08};
-constexpr float kPluckGain = 0.3f;
+constexpr float kPluckGain = 0.24f;
 constexpr std::size_t kControlInterval = 8;
 
 }  // namespace

@@ -9,11 +9,11 @@
 namespace nt::soundtrack {
 
 struct TNote {
-  double start;     // seconds
-  double length;    // seconds held
-  double pitch;     // MIDI note number
-  float velocity;   // 0..1
-  float pan = 0.0f; // -1 left .. 1 right
+  double start;       // seconds
+  double length;      // seconds held
+  double pitch;       // MIDI note number
+  float velocity;     // 0..1
+  float pan = 0.0f;   // -1 left .. 1 right
   float tone = 1.0f;  // brightness, 0 (dull) .. 1 (bright)
 };
 

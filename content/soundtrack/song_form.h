@@ -22,23 +22,23 @@ inline double Steps(double count) { return count * kStepSeconds; }
 
 // The bars where the song changes, named after what the show shows there.
 namespace bars {
-inline constexpr int kTitles = 2;         // the opening titles appear
+inline constexpr int kTitles = 2;  // the opening titles appear
 inline constexpr int kVerse = 10;
 inline constexpr int kFirstBuild = 22;
-inline constexpr int kBlobScene = 24;     // first drop
+inline constexpr int kBlobScene = 24;  // first drop
 inline constexpr int kBridge = 40;
 inline constexpr int kSpiralScene = 44;
-inline constexpr int kIntoWipe = 52;      // the wipe starts half way through bar 53
+inline constexpr int kIntoWipe = 52;  // the wipe starts half way through bar 53
 inline constexpr int kBreakdown = 54;
 inline constexpr int kClosingScene = 58;
-inline constexpr int kFinale = 59;        // the picture turns purple
+inline constexpr int kFinale = 59;  // the picture turns purple
 inline constexpr int kSecondBuild = 63;
-inline constexpr int kSecondDrop = 67;    // the wipe is gone
+inline constexpr int kSecondDrop = 67;  // the wipe is gone
 inline constexpr int kTurn = 83;
-inline constexpr int kTheEnd = 84;        // outro
+inline constexpr int kTheEnd = 84;  // outro
 inline constexpr int kCadence = 92;
 inline constexpr int kLastChord = 94;
-inline constexpr int kSilence = 101;      // the fade has reached zero
+inline constexpr int kSilence = 101;  // the fade has reached zero
 inline constexpr int kSongEnd = 102;
 }  // namespace bars
 

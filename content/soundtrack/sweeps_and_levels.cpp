@@ -10,11 +10,11 @@ void ArrangeSweepsAndLevels(TScore& score) {
   // Noise risers end exactly on the downbeat they lead to.
   score.sweeps = {
       {bar(0), bar(kTitles), 0.25f, 400.0, 3000.0},
-      {bar(kVerse - 2), bar(kVerse), 0.3f, 500.0, 6000.0},
-      {bar(kFirstBuild), bar(kBlobScene), 0.55f, 300.0, 9000.0},
-      {bar(kBridge + 2), bar(kSpiralScene), 0.5f, 300.0, 9000.0},
+      {bar(kVerse - 2), bar(kVerse), 0.2f, 500.0, 5000.0},
+      {bar(kFirstBuild), bar(kBlobScene), 0.3f, 300.0, 7000.0},
+      {bar(kBridge + 2), bar(kSpiralScene), 0.3f, 300.0, 7000.0},
       {bar(kIntoWipe + 1), bar(kBreakdown), 0.3f, 6000.0, 800.0},
-      {bar(kSecondBuild), bar(kSecondDrop), 0.7f, 250.0, 10000.0},
+      {bar(kSecondBuild), bar(kSecondDrop), 0.4f, 250.0, 7500.0},
       {bar(kTurn), bar(kTheEnd), 0.3f, 8000.0, 600.0},
   };
 
@@ -40,14 +40,8 @@ void ArrangeSweepsAndLevels(TScore& score) {
                             {bar(kCadence), 2000.0},
                             {bar(kLastChord), 1800.0},
                             {bar(kSilence), 500.0}});
-  score.padLevel = TCurve(TCurve::TShape::Linear,
-                          {{bar(0), 0.0},
-                           {bar(1.5), 0.8},
-                           {bar(kVerse), 0.8},
-                           {bar(kBlobScene), 1.0},
-                           {bar(kBreakdown), 1.0},
-                           {bar(kBreakdown + 1), 1.2},
-                           {bar(kSecondBuild), 1.0}});
+  // The song opens on the pads fading in out of silence.
+  score.padLevel = TCurve(TCurve::TShape::Linear, {{bar(0), 0.0}, {bar(1.5), 1.0}});
   // The last chord rings on and fades to nothing well before the file ends.
   score.masterLevel = TCurve(TCurve::TShape::Linear, {{bar(kLastChord + 2), 1.0}, {bar(kSilence), 0.0}});
 }

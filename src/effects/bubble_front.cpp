@@ -25,6 +25,11 @@ void AddKey(TAnim& track, float time, float value) {
 
 }  // namespace
 
+float BubbleBaseRadius(double random, float centreX, float centreY) {
+  const float distance = Max(std::hypot(centreX, centreY), kMinCentreDistance);
+  return float(random + 2 / distance + 1);
+}
+
 void TBubbleFront::Init(I3dDevice*, I3dContext*, I3dRender*) {
   Debug().Print("Init BubbleFront");
   Visible = -2;
@@ -33,8 +38,7 @@ void TBubbleFront::Init(I3dDevice*, I3dContext*, I3dRender*) {
     b.CentreY = float((NextRandom() - 0.5) * 4);
     b.PeriodX = float(NextRandom() * 3 + 2);
     b.PeriodY = float(NextRandom() * 3 + 2);
-    const float distance = Max(std::hypot(b.CentreX, b.CentreY), kMinCentreDistance);
-    b.BaseRadius = float(NextRandom() + 2 / distance + 1);
+    b.BaseRadius = BubbleBaseRadius(NextRandom(), b.CentreX, b.CentreY);
     b.PeriodR = float(NextRandom() * 4 + 1);
   }
   Grow.SetComponents(1);

@@ -34,4 +34,9 @@ class TBubbleFront : public TDemoEff {
   TAnim Grow;  // how far the newest bubble has grown in, over SpawnTimer / 1.2
 };
 
+// Radius of a bubble before its pulse: random (0..1) + 2 / distance of the
+// centre from the middle + 1, so bubbles near the middle are larger; a centre
+// at the very middle is treated as 0.1 away instead of making it infinite.
+float BubbleBaseRadius(double random, float centreX, float centreY);
+
 }  // namespace nt

@@ -57,8 +57,10 @@ void TLetters::Init(I3dDevice*, I3dContext* context, I3dRender*) {
   for (TVec4f& c : LetterColors) c = TColors::HSVAToRGBA(float(NextRandom() * 360), 1, 1, 0);
   for (int k = 0; k < LineCount; ++k) LineColors[size_t(k)].fill(TColors::HSVAToRGBA(kLineHues[k], 1, 1, 0));
 
-  ExtrudedFontBase = CreateOutlineFont("sea7.ttf", "Sea-Dog", context, ExtrudedFontMetrics, kExtrusion);
-  ListBase = CreateOutlineFont("sea7.ttf", "Sea-Dog", context, Metrics);
+  TOutlineFontSet sets[] = {{&ExtrudedFontMetrics, kExtrusion}, {&Metrics, 0}};
+  CreateOutlineFontSets("sea7.ttf", "Sea-Dog", context, sets);
+  ExtrudedFontBase = sets[0].ListBase;
+  ListBase = sets[1].ListBase;
 
   for (size_t l = 0; l < std::size(kLines); ++l) {
     Lines[l] = kLines[l].text;

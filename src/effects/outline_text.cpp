@@ -1,8 +1,5 @@
 #include "effects/outline_text.h"
 
-#include <span>
-#include <string>
-
 #include "platform/outline_font/font_registry.h"
 #include "platform/outline_font/outline_font.h"
 #include "render/exception.h"
@@ -12,15 +9,23 @@ namespace nt {
 
 uint32_t CreateOutlineFont(std::string_view fontFile, std::string_view faceName,
                            I3dContext* context, TGlyphMetricsSet& metrics, float extrusion) {
+  TOutlineFontSet set{&metrics, extrusion};
+  CreateOutlineFontSets(fontFile, faceName, context, {&set, 1});
+  return set.ListBase;
+}
+
+void CreateOutlineFontSets(std::string_view fontFile, std::string_view faceName,
+                           I3dContext* context, std::span<TOutlineFontSet> sets) {
   platform::FontRegistry().Add(fontFile);
-  const platform::TOutlineFont font(faceName);
+  platform::TOutlineFont font(faceName);
   // The lists belong to the context's GL objects.
   context->MakeCurrent();
-  const uint32_t base = gl.glGenLists(OutlineFontCodes);
-  if (base == 0)
-    throw Exception(Format("No display lists left for the font \"%s\"", font.FileName().c_str()));
-  font.BuildDisplayLists(base, extrusion, std::span(metrics).first(OutlineFontCodes));
-  return base;
+  for (TOutlineFontSet& set : sets) {
+    set.ListBase = gl.glGenLists(OutlineFontCodes);
+    if (set.ListBase == 0)
+      throw Exception(Format("No display lists left for the font \"%s\"", font.FileName().c_str()));
+    font.BuildDisplayLists(set.ListBase, set.Extrusion, std::span(*set.Metrics).first(OutlineFontCodes));
+  }
 }
 
 void DrawOutlineText(uint32_t listBase, std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/outline_font/glyph_metrics.h"
@@ -20,6 +21,17 @@ constexpr int32_t OutlineFontCodes = 255;
 // font file raises an Exception naming it.
 uint32_t CreateOutlineFont(std::string_view fontFile, std::string_view faceName,
                            I3dContext* context, TGlyphMetricsSet& metrics, float extrusion = 0);
+
+// One glyph set of a font: what to build and, afterwards, its first list.
+struct TOutlineFontSet {
+  TGlyphMetricsSet* Metrics = nullptr;
+  float Extrusion = 0;
+  uint32_t ListBase = 0;
+};
+// CreateOutlineFont for several sets of one font, in order; the outlines are
+// read once for all of them.
+void CreateOutlineFontSets(std::string_view fontFile, std::string_view faceName,
+                           I3dContext* context, std::span<TOutlineFontSet> sets);
 
 // Sets the list base and draws the text's characters with the lists above.
 // The glyphs move the model-view matrix: callers bracket text with Push/PopMatrix.

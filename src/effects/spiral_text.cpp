@@ -1,8 +1,8 @@
 #include "effects/spiral_text.h"
 
 #include "effects/outline_text.h"
+#include "effects/screen_text.h"
 #include "platform/net/net_debug.h"
-#include "render/opengl/gl_table.h"
 
 namespace nt {
 namespace {
@@ -50,16 +50,10 @@ void TSpiralText::Advance(int column) {
 }
 
 void TSpiralText::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt) {
-  context->SetDepthMode(2);
-  context->PushMatrix(mkProjection);
-  context->LoadIdentity();
-  context->SetOrtho(-10, 10, 10, -10, 0, 10);  // y grows downward
-  gl.glListBase(ListBase);
-
-  context->PushMatrix(mkModelView);
+  BeginScreenText(context, ListBase);
+  // Columns of one-unit cells, starting above the top edge.
   context->Translate(-9.8f, -11, 0);
-  const float aspect = float(context->GetWidth()) / float(context->GetHeight());
-  context->Scale(0.4f, 0.4f * aspect, 0.4f);
+  context->Scale(0.4f, 0.4f * AspectRatio(context), 0.4f);
   for (int r = 0; r < Columns; ++r) {
     float& offset = Offset[size_t(r)];
     offset += Speed[size_t(r)] * dt;
@@ -83,9 +77,7 @@ void TSpiralText::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float
     context->PopMatrix(mkModelView);
     context->Translate(2, 0, 0);
   }
-  context->PopMatrix(mkModelView);
-  context->SetDepthMode(0);
-  context->PopMatrix(mkProjection);
+  EndScreenText(context);
 }
 
 }  // namespace nt

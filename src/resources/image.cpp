@@ -19,7 +19,7 @@ constexpr std::array<int, 8> FormatSizes{0, 1, 2, 3, 4, 3, 4, 3};
 constexpr uint64_t MaxImageBytes = uint64_t(1) << 31;
 
 T3dImageFormat FormatOfBitmap(int bitsPerPixel) {
-  if (bitsPerPixel >= 1 && bitsPerPixel <= 8) return 1;
+  if (bitsPerPixel == 8) return 1;
   // 15/16-bit words are widened to R, G, B so that every loaded image has a
   // layout the textures can upload.
   if (bitsPerPixel == 15 || bitsPerPixel == 16 || bitsPerPixel == 24) return 3;

@@ -44,6 +44,8 @@ class TgrLoader {
   void RegisterNodeClass(TgrNodeClass create, uint32_t family, uint32_t kind);
   // The eight kinds of a scene file: MESH, MTRL, MMAP, TXTR, IPRS, CAMR, CTRL, LGHT.
   void RegisterStandardClasses();
+  // The class registered for a chunk kind; null when there is none.
+  const TgrLoaderClass* Lookup(uint32_t family, uint32_t kind) const;
 
   void LoadFromFile(std::string_view path);
   void LoadFromStream(TStream& stream);
@@ -65,7 +67,6 @@ class TgrLoader {
   const TRef<TgrTree>& MaterialTree() const { return materialTree_; }
 
  private:
-  const TgrLoaderClass* Lookup(uint32_t family, uint32_t kind) const;
   // Reads one chunk at the position of `stream` (which ends where the
   // enclosing chunk or the file ends); its node, or null for a chunk that
   // makes none.

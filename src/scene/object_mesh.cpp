@@ -27,20 +27,26 @@ TgrPrimitive* MeshAndPlacement(TgrTree* node, TMatrix4f& placement) {
 
 }  // namespace
 
-TgrObjectMesh LoadObjectMesh(std::string_view fileName, std::string_view objectName) {
-  TgrLoader loader;
-  loader.RegisterStandardClasses();
-  loader.LoadFromFile(fileName);
+TgrObjectMesh FindObjectMesh(TgrLoader& loader, std::string_view objectName) {
   TgrObjectMesh result;
   result.Tree = loader.FindByName(objectName);
   TMatrix4f placement;
   result.Mesh = MeshAndPlacement(result.Tree->Child(0), placement);
+  if (!result.Mesh) return result;
+  result.Mesh->TransformBy(placement);
+  result.IdentityIndexCount = std::min(result.Mesh->IndexCount(), result.Mesh->VertexCount());
+  return result;
+}
+
+TgrObjectMesh LoadObjectMesh(std::string_view fileName, std::string_view objectName) {
+  TgrLoader loader;
+  loader.RegisterStandardClasses();
+  loader.LoadFromFile(fileName);
+  TgrObjectMesh result = FindObjectMesh(loader, objectName);
   if (!result.Mesh) {
     throw Exception(Format("No object \"%s\" with a mesh in \"%s\"", std::string(objectName).c_str(),
                            std::string(fileName).c_str()));
   }
-  result.Mesh->TransformBy(placement);
-  result.IdentityIndexCount = std::min(result.Mesh->IndexCount(), result.Mesh->VertexCount());
   return result;
 }
 

@@ -19,10 +19,14 @@ struct TgrObjectMesh {
   int32_t IdentityIndexCount = 0;
 };
 
-// Loads the scene file through the data-file streams and bakes the object
-// named exactly `objectName`. Its placement is the transform above it (an
-// animated one taken at time 0) or none. Throws an nt::Exception naming the
-// object and the file when no object of that name carries a mesh.
+class TgrLoader;
+
+// Bakes the object named exactly `objectName` of a loaded scene. Its placement
+// is the transform above it (an animated one taken at time 0) or none. Mesh is
+// null when no object of that name carries a mesh.
+TgrObjectMesh FindObjectMesh(TgrLoader& loader, std::string_view objectName);
+// Loads the scene file through the data-file streams and bakes the object;
+// throws an nt::Exception naming the object and the file when it is missing.
 TgrObjectMesh LoadObjectMesh(std::string_view fileName, std::string_view objectName);
 
 }  // namespace nt

@@ -6,7 +6,7 @@ namespace nt {
 
 void RequireRoom(TStream& body, int64_t count, int64_t itemBytes, const char* what) {
   if (count < 0 || (itemBytes > 0 && count > body.Remaining() / itemBytes)) {
-    throw Exception(Format("%s does not fit in its chunk", what));
+    throw Exception(Format("%s: not enough room in the chunk", what));
   }
 }
 

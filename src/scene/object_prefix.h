@@ -11,7 +11,7 @@ namespace nt {
 void ReadObjectPrefix(TStream& body, TgrTree& node);
 void WriteObjectPrefix(TStream& out, int32_t id, int32_t parentId, std::string_view name);
 
-// Throws "<what> does not fit in its chunk" unless `count` items of
+// Throws "<what>: not enough room in the chunk" unless `count` items of
 // `itemBytes` each lie between the position and the end of `body`.
 void RequireRoom(TStream& body, int64_t count, int64_t itemBytes, const char* what);
 

@@ -33,8 +33,7 @@ void TMixer::Mix(std::span<float> out) {
       const std::size_t want = std::min(scratch_.size(), out.size() - done);
       const std::size_t got = voice->stream.Read(std::span(scratch_).first(want));
       if (got == 0) break;
-      std::transform(scratch_.begin(), scratch_.begin() + got, out.begin() + done, out.begin() + done,
-                     std::plus<>());
+      std::transform(scratch_.begin(), scratch_.begin() + got, out.begin() + done, out.begin() + done, std::plus<>());
       done += got;
     }
   }

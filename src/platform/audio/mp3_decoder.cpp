@@ -27,10 +27,17 @@ off_t SeekInMemory(void* handle, off_t offset, int whence) {
   auto& reader = *static_cast<TMemoryReader*>(handle);
   off_t base = 0;
   switch (whence) {
-    case SEEK_SET: base = 0; break;
-    case SEEK_CUR: base = off_t(reader.position); break;
-    case SEEK_END: base = off_t(reader.image.size()); break;
-    default: return -1;
+    case SEEK_SET:
+      base = 0;
+      break;
+    case SEEK_CUR:
+      base = off_t(reader.position);
+      break;
+    case SEEK_END:
+      base = off_t(reader.image.size());
+      break;
+    default:
+      return -1;
   }
   const off_t target = base + offset;
   if (target < 0 || target > off_t(reader.image.size())) return -1;

@@ -32,7 +32,9 @@ TLame OpenEncoder(const TMp3EncoderSettings& settings) {
   lame_set_quality(gf, settings.quality);
   lame_set_bWriteVbrTag(gf, 1);
   lame_set_write_id3tag_automatic(gf, 0);
-  if (lame_init_params(gf) < 0) {
+  // lame quietly picks the nearest format it supports; a different one is a refusal here.
+  if (lame_init_params(gf) < 0 || lame_get_out_samplerate(gf) != settings.sampleRate ||
+      lame_get_brate(gf) != settings.bitrateKbps) {
     throw Exception(Format("The MP3 encoder refused %d Hz at %d kbit/s", settings.sampleRate, settings.bitrateKbps));
   }
   return lame;

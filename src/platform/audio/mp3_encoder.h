@@ -11,7 +11,7 @@ namespace nt::audio {
 struct TMp3EncoderSettings {
   int sampleRate = 44100;
   int bitrateKbps = 192;  // constant bit rate
-  int quality = 2;        // lame's 0 (best, slowest) to 9 (fastest)
+  int quality = 3;        // lame: 0 (best, slowest) to 9 (fastest); 3 is near-best at half the time of 2
 };
 
 // The whole MP3 file for the interleaved stereo samples: frames of the given constant

@@ -18,6 +18,8 @@ class TMp3Stream {
 
   // Decodes ahead until this much output is waiting (or the stream ends).
   void PreBuffer(double seconds);
+  // Output samples decoded and waiting.
+  std::size_t Buffered() const { return converter_.Available(); }
   // Fills the front of out; fewer samples than asked only at the end of the stream.
   std::size_t Read(std::span<float> out);
   void Rewind();

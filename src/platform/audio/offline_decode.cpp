@@ -12,9 +12,7 @@ namespace {
 
 constexpr TPcmFormat kOfflineFormat{kOfflineSampleRate, 2};
 
-int16_t ToInt16(float sample) {
-  return int16_t(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
-}
+int16_t ToInt16(float sample) { return int16_t(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L)); }
 
 }  // namespace
 

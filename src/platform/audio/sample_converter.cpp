@@ -2,12 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "render/exception.h"
 
 namespace nt::audio {
 
 TSampleConverter::TSampleConverter(int stereoInputRate, TPcmFormat output)
-    : stream_(SDL_NewAudioStream(AUDIO_S16SYS, 2, stereoInputRate, AUDIO_F32SYS, Uint8(output.channels),
+    : inputRate_(stereoInputRate),
+      stream_(SDL_NewAudioStream(AUDIO_S16SYS, 2, stereoInputRate, AUDIO_F32SYS, Uint8(output.channels),
                                  output.sampleRate)),
       output_(output) {
   if (!stream_) {
@@ -22,7 +25,15 @@ void TSampleConverter::Put(std::span<const int16_t> stereoSamples) {
   SDL_AudioStreamPut(stream_, stereoSamples.data(), int(stereoSamples.size_bytes()));
 }
 
-void TSampleConverter::Flush() { SDL_AudioStreamFlush(stream_); }
+void TSampleConverter::Flush() {
+  // SDL 2's flush keeps the resampler's last few milliseconds back; a little
+  // silence after the end pushes them out.
+  if (inputRate_ != output_.sampleRate) {
+    const std::vector<int16_t> silence(2 * std::size_t(inputRate_ / 50), 0);
+    Put(silence);
+  }
+  SDL_AudioStreamFlush(stream_);
+}
 
 void TSampleConverter::Clear() { SDL_AudioStreamClear(stream_); }
 

@@ -37,6 +37,7 @@ class TSampleConverter {
   std::size_t Get(std::span<float> out);
 
  private:
+  int inputRate_;
   _SDL_AudioStream* stream_;
   TPcmFormat output_;
 };

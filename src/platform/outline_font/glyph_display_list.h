@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/outline_font/outline_geometry.h"
@@ -10,10 +11,10 @@
 namespace nt::platform {
 
 struct TGlyphGeometry {
-  std::vector<TPoint2d> face;       // filled triangles at z = 0, counter-clockwise from +z
-  std::vector<TWallVertex> walls;   // quads; empty for a flat glyph
-  float depth = 0;                  // > 0: a back face at z = -depth closes the letter
-  float advance = 0;                // how far the list moves the model-view matrix along x
+  std::span<const TPoint2d> face;  // filled triangles at z = 0, counter-clockwise from +z
+  std::vector<TWallVertex> walls;  // quads; empty for a flat glyph
+  float depth = 0;                 // > 0: a back face at z = -depth closes the letter
+  float advance = 0;               // how far the list moves the model-view matrix along x
 };
 
 void RecordGlyphList(uint32_t list, const TGlyphGeometry& glyph);

@@ -10,9 +10,9 @@
 namespace nt::platform {
 namespace {
 
-// Deviation of flattened curves from the true outline. A title letter spans
-// about 250 pixels per em on screen, so this stays below a quarter pixel.
-constexpr double kCurveTolerance = 0.001;
+// Deviation of flattened curves from the true outline. The spinning title
+// shows about 250 pixels per em, so this stays within half a pixel.
+constexpr double kCurveTolerance = 0.002;
 
 // Advance of a code the font lacks, when it lacks a space as well.
 constexpr float kFallbackAdvance = 0.25f;
@@ -41,31 +41,40 @@ TOutlineFont::TOutlineFont(std::string_view faceName)
 
 TOutlineFont::~TOutlineFont() { FT_Done_Face(face_); }
 
-void TOutlineFont::BuildDisplayLists(uint32_t listBase, float depth,
-                                     std::span<TGlyphMetricsFloat> metrics) const {
+const std::vector<TOutlineFont::TGlyphShape>& TOutlineFont::Shapes(size_t count) {
+  if (shapes_.size() >= count) return shapes_;
   const double em = face_->units_per_EM;
   const float spaceAdvance = SpaceAdvance(face_, fileName_);
   TGlyphTessellator tessellator;
-  for (uint32_t code = 0; code < metrics.size(); ++code) {
+  for (uint32_t code = uint32_t(shapes_.size()); code < count; ++code) {
+    TGlyphShape& shape = shapes_.emplace_back();
     const FT_UInt index = FT_Get_Char_Index(face_, code);
     if (index == 0) {
-      metrics[code] = {0, 0, 0, 0, spaceAdvance, 0};
-      TGlyphGeometry blank;
-      blank.advance = spaceAdvance;
-      RecordGlyphList(listBase + code, blank);
+      shape.metrics = {0, 0, 0, 0, spaceAdvance, 0};
       continue;
     }
     const FT_GlyphSlot slot = LoadGlyph(face_, index, fileName_);
     const FT_Glyph_Metrics& m = slot->metrics;
-    metrics[code] = {float(m.width / em),        float(m.height / em),
+    shape.metrics = {float(m.width / em),        float(m.height / em),
                      float(m.horiBearingX / em), float(m.horiBearingY / em),
                      float(m.horiAdvance / em),  0};
-    const TContours contours = GlyphContours(slot->outline, em, kCurveTolerance);
+    shape.contours = GlyphContours(slot->outline, em, kCurveTolerance);
+    if (!shape.contours.empty()) shape.face = tessellator.Triangulate(shape.contours);
+  }
+  return shapes_;
+}
+
+void TOutlineFont::BuildDisplayLists(uint32_t listBase, float depth,
+                                     std::span<TGlyphMetricsFloat> metrics) {
+  const auto& shapes = Shapes(metrics.size());
+  for (uint32_t code = 0; code < metrics.size(); ++code) {
+    const TGlyphShape& shape = shapes[code];
+    metrics[code] = shape.metrics;
     TGlyphGeometry glyph;
-    if (!contours.empty()) glyph.face = tessellator.Triangulate(contours);
-    if (depth > 0) glyph.walls = SideWalls(contours, depth);
+    glyph.face = shape.face;
+    if (depth > 0) glyph.walls = SideWalls(shape.contours, depth);
     glyph.depth = depth;
-    glyph.advance = metrics[code].CellIncX;
+    glyph.advance = shape.metrics.CellIncX;
     RecordGlyphList(listBase + code, glyph);
   }
 }

@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/outline_font/glyph_metrics.h"
+#include "platform/outline_font/outline_geometry.h"
 
 struct FT_FaceRec_;
 
@@ -29,12 +31,22 @@ class TOutlineFont {
   // polygons in em units (front face at z = 0, facing +z) and then moves the
   // model-view matrix by the glyph's advance. With depth > 0 the letter is a
   // closed solid down to z = -depth, with normals for lighting. A code the font
-  // has no glyph for draws nothing and advances like a space.
-  void BuildDisplayLists(uint32_t listBase, float depth, std::span<TGlyphMetricsFloat> metrics) const;
+  // has no glyph for draws nothing and advances like a space. The outlines are
+  // read and filled once per font, however many sets are built from it.
+  void BuildDisplayLists(uint32_t listBase, float depth, std::span<TGlyphMetricsFloat> metrics);
 
  private:
+  struct TGlyphShape {
+    TGlyphMetricsFloat metrics;
+    TContours contours;
+    std::vector<TPoint2d> face;  // filled triangles
+  };
+  // Shapes of the codes 0..count-1.
+  const std::vector<TGlyphShape>& Shapes(size_t count);
+
   std::string fileName_;
   FT_FaceRec_* face_ = nullptr;
+  std::vector<TGlyphShape> shapes_;
 };
 
 }  // namespace nt::platform

@@ -1,0 +1,70 @@
+// Runs effects over the recording entry-point table and reads what they drew.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "effects/demo_eff.h"
+#include "resources/temp_dir.h"
+#include "support/gl_recorder.h"
+
+namespace nt::test {
+
+// A device, its context and render view over a recorder, inside a scene.
+class TEffectBench {
+ public:
+  TEffectBench();
+  ~TEffectBench();
+
+  // Init with what start-up passes: the context and render view only when asked.
+  void Init(TDemoEff& effect, bool withContext = false, bool withRender = false);
+  // One Draw; the recorder then holds exactly the calls of that Draw.
+  void Draw(TDemoEff& effect, float dt);
+
+  TGLRecorder rec;
+  TRecordingSetup setup;
+};
+
+// A working directory holding what effects open by name: the two fonts (from
+// the data build's run folder) and a small "the end" picture. Restores the
+// previous directory on destruction.
+class TShowDirectory {
+ public:
+  TShowDirectory();
+  ~TShowDirectory();
+
+ private:
+  TTempDir dir_;
+  std::filesystem::path previous_;
+};
+
+// One glBegin .. glEnd bracket.
+struct TPrimitive {
+  GLenum mode = 0;
+  int vertices = 0;
+};
+std::vector<TPrimitive> Primitives(const std::vector<TGLCall>& calls);
+// Number of brackets of one kind with the given vertex count (any count when < 0).
+size_t CountPrimitives(const std::vector<TGLCall>& calls, GLenum mode, int vertices = -1);
+
+// Calls of that name whose leading arguments equal args.
+size_t CountCalls(const std::vector<TGLCall>& calls, std::string_view name, std::vector<double> args);
+
+// Every glPushMatrix has its glPopMatrix on the same stack and no stack is
+// popped below where it started (the matrix mode is followed through glMatrixMode,
+// starting at model-view).
+bool MatrixStacksBalanced(const std::vector<TGLCall>& calls);
+
+// State when the calls are done, following glEnable/glDisable and glDepthMask
+// from "depth test on and writing, blending off".
+struct TEndState {
+  bool depthTest = true;
+  bool depthWrite = true;
+  bool blend = false;
+};
+TEndState EndState(const std::vector<TGLCall>& calls);
+
+}  // namespace nt::test

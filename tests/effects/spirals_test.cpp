@@ -1,0 +1,48 @@
+#include "effects/spirals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "effect_bench.h"
+
+namespace nt {
+namespace {
+
+TEST(Spirals, InitRecordsTheToothedHexagonIntoOneList) {
+  test::TEffectBench bench;
+  TSpirals effect;
+  effect.Init(bench.setup.device.get(), bench.setup.context.get(), bench.setup.render.get());
+  const auto& calls = bench.rec.Calls();
+  ASSERT_EQ(test::CountCalls(calls, "glNewList", {double(effect.GearList), GL_COMPILE}), 1u);
+  EXPECT_EQ(bench.rec.Count("glEndList"), 1u);
+  EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 6), 1u);
+  EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLES, 3), 8u * 11u);  // 8 turns of 10 teeth and a spike
+  EXPECT_EQ(test::CountCalls(calls, "glRotatef", {60, 0, 0, 1}), 8u);
+  EXPECT_TRUE(test::MatrixStacksBalanced(calls));
+  for (size_t i = 0; i < effect.Arms.size(); ++i) {
+    EXPECT_EQ(effect.Arms[i].X0, i % 2 == 0 ? -7 : 7);
+    EXPECT_EQ(effect.Arms[i].PhaseA, effect.Arms[i].PhaseB);
+  }
+}
+
+TEST(Spirals, DrawsTheGearAndTwoArmsEnteringFromTheLeft) {
+  test::TEffectBench bench;
+  TSpirals effect;
+  bench.Init(effect, true, true);
+  effect.Clock = 5;
+  bench.Draw(effect, 0);
+  const auto& calls = bench.rec.Calls();
+  EXPECT_EQ(test::CountCalls(calls, "glCallList", {double(effect.GearList)}), 1u);
+  EXPECT_EQ(test::CountPrimitives(calls, GL_LINE_STRIP, 51), 2u);
+  EXPECT_EQ(test::Primitives(calls).size(), 2u);
+  EXPECT_EQ(test::CountCalls(calls, "glLineWidth", {2}), 1u);
+  const auto moves = bench.rec.Named("glTranslatef");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_FLOAT_EQ(float(moves[0].args[0]), -10);  // Clock - 15 before 12 seconds
+  EXPECT_FLOAT_EQ(float(moves[0].args[1]), 3 * std::cos(1.3f * 5));
+  EXPECT_TRUE(test::MatrixStacksBalanced(calls));
+}
+
+}  // namespace
+}  // namespace nt

@@ -1,0 +1,59 @@
+#include "effects/vlines.h"
+
+#include <gtest/gtest.h>
+
+#include "effect_bench.h"
+
+namespace nt {
+namespace {
+
+class VLinesTest : public ::testing::Test {
+ protected:
+  VLinesTest() { bench_.Init(effect_, true); }
+  test::TEffectBench bench_;
+  TVLines effect_;
+};
+
+TEST_F(VLinesTest, HolesFillDepthOnlyUnderATranslucentSheetAndOpaqueBars) {
+  bench_.Draw(effect_, 0.02f);
+  const auto& calls = bench_.rec.Calls();
+  EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 8), 3u);
+  EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 4), 12u);  // the sheet and 11 bars
+  EXPECT_EQ(test::CountCalls(calls, "glColor4f", {0, 187 / 255.0f, 223 / 255.0f, 0.8f}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "glColorMask", {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "glBlendFunc", {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "glOrtho", {-10, 10, 7.5, -7.5, 0.1f, 10}), 1u);
+  EXPECT_TRUE(test::MatrixStacksBalanced(calls));
+  const test::TEndState end = test::EndState(calls);
+  EXPECT_TRUE(end.depthTest && end.depthWrite && !end.blend);
+}
+
+// Vertex 1 of hexagon k is its top corner: (cx, cy + radius).
+TEST_F(VLinesTest, HolesStartAsOneLargeHexagonAndSeparateLater) {
+  const struct {
+    float clock, radius, spread;
+  } cases[] = {{0, 20, 0}, {8, 4, 0}, {9, 4, 0.5f}, {15, 4, 1.04f}, {24, 4, 2}};
+  for (const auto& c : cases) {
+    effect_.Clock = c.clock;
+    bench_.Draw(effect_, 0);
+    const auto vertices = bench_.rec.Named("glVertex3f");
+    ASSERT_GE(vertices.size(), 24u);
+    const double cy0 = c.radius * c.spread;  // hexagon 0 sits straight above the centre
+    EXPECT_NEAR(vertices[0].args[1], cy0, 1e-4) << c.clock;
+    EXPECT_NEAR(vertices[1].args[1], cy0 + c.radius, 1e-4) << c.clock;
+    EXPECT_EQ(vertices[1].args[2], 0.0004f);
+  }
+}
+
+TEST_F(VLinesTest, ABarOfNegativeWidthIsStillDrawn) {
+  for (auto& bar : effect_.Bars) bar.HalfWidth0 = -1;
+  bench_.Draw(effect_, 0);
+  const auto vertices = bench_.rec.Named("glVertex3f");
+  ASSERT_EQ(vertices.size(), 3u * 8 + 4 + 11 * 4);
+  const auto& firstBar = vertices[3 * 8 + 4];
+  const auto& oppositeCorner = vertices[3 * 8 + 4 + 2];
+  EXPECT_GT(firstBar.args[0], oppositeCorner.args[0]);  // corners swapped sides
+}
+
+}  // namespace
+}  // namespace nt
