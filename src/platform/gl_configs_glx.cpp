@@ -30,10 +30,12 @@ std::vector<TPixelFormatDescriptor> GlxConfigs(SDL_Window* window) {
   GLXFBConfig* configs = glXGetFBConfigs(dpy, DefaultScreen(dpy), &count);
   for (int i = 0; i < count; ++i) {
     GLXFBConfig c = configs[i];
-    // Only true-colour configs can back the window's RGBA context.
-    if (!(Attrib(dpy, c, GLX_RENDER_TYPE) & GLX_RGBA_BIT)) continue;
-    TPixelFormatDescriptor d;
+    // Only true-colour configs with an X visual can back the window's context.
     const int drawables = Attrib(dpy, c, GLX_DRAWABLE_TYPE);
+    if (!(Attrib(dpy, c, GLX_RENDER_TYPE) & GLX_RGBA_BIT) || !(drawables & GLX_WINDOW_BIT) ||
+        Attrib(dpy, c, GLX_VISUAL_ID) == 0)
+      continue;
+    TPixelFormatDescriptor d;
     if (drawables & GLX_WINDOW_BIT) d.Flags |= PFD_DRAW_TO_WINDOW;
     if (drawables & GLX_PIXMAP_BIT) d.Flags |= PFD_DRAW_TO_BITMAP;
     if (Attrib(dpy, c, GLX_DOUBLEBUFFER)) d.Flags |= PFD_DOUBLEBUFFER;

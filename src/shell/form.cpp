@@ -72,12 +72,14 @@ void TForm1::OpenResources() {
   TFlexibleStream::SetArchive("data.dat");
 }
 
-// Binding and starting the output; without an output the show runs silent.
+// Binding and starting the output; without an output the show runs silent
+// (the back end says why in one line).
 void TForm1::StartSoundtrackOutput() {
-  if (!audio::LoadAudioBackend() || !audio::Init(-1, 44100, 0, window_.Handle())) {
-    platform::DebuggerOutput("No audio output available: the show runs silent");
+  if (!audio::LoadAudioBackend()) {
+    platform::DebuggerOutput("audio: the MP3 decoder is not available; the show runs silent");
     return;
   }
+  if (!audio::Init(-1, 44100, 0, window_.Handle())) return;
   audio::Start();
   audio_ = true;
 }

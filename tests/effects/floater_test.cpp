@@ -66,7 +66,11 @@ class TFloaterData {
 
 class FloaterTest : public ::testing::Test {
  protected:
-  FloaterTest() { bench_.Init(floater_, true); }
+  FloaterTest() {
+    bench_.Init(floater_, true);
+    // The frame's own camera, which the closing scene measures its planes by.
+    bench_.setup.context->SetPerspective(60, 800.0f / 600, 0.1f, 100);
+  }
 
   TFloaterData data_;
   test::TEffectBench bench_;
@@ -94,7 +98,7 @@ TEST_F(FloaterTest, HoldsTheCameraBeforeTheDelayAndLeavesStateAsItFoundIt) {
   EXPECT_NEAR(translate[0].args[0], 0.5, 1e-5);
   EXPECT_NEAR(translate[0].args[1], -0.6, 1e-5);
   EXPECT_NEAR(translate[0].args[2], 1.1 - d, 1e-4);
-  EXPECT_EQ(test::CountCalls(calls, "gluPerspective", {60, 800.0 / 600, 1, 500}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "gluPerspective", {60, 800.0f / 600, 1, 500}), 1u);
   EXPECT_EQ(test::CountCalls(calls, "glEnable", {GL_LIGHT0}), 1u);
   EXPECT_EQ(bench_.rec.Count("glDrawElements"), 5u);
   EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 4), 3u);
@@ -103,10 +107,11 @@ TEST_F(FloaterTest, HoldsTheCameraBeforeTheDelayAndLeavesStateAsItFoundIt) {
 }
 
 TEST_F(FloaterTest, WordsShowOnlyStrictlyInsideTheView) {
-  floater_.NamePositions[0].y = 3;                      // in view
-  floater_.NamePositions[1].y = -6.5f;                  // sinks out of view this frame
-  floater_.VerbPositions[0].y = 7.01f;                  // reaches 7: not yet
-  bench_.Draw(floater_, 0.5f / 1.3f);
+  // With dt 0 a word sinks by 0.01 * (sin(slot / 5) + 1) per frame.
+  floater_.NamePositions[0].y = 3;        // in view
+  floater_.NamePositions[1].y = -6.995f;  // sinks out of view this frame
+  floater_.VerbPositions[0].y = 7.01f;    // comes down to 7: not yet in view
+  bench_.Draw(floater_, 0);
   const auto lists = bench_.rec.Named("glCallLists");
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0].args[0], 5);  // "tamsk"

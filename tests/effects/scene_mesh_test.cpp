@@ -48,7 +48,11 @@ TEST_F(SceneMeshTest, BakesThePlacementIntoPositionsAndKeepsNormals) {
   const auto* face = static_cast<const T3dFace*>(object->Faces()->GetItem(0));
   EXPECT_EQ(face->Count, 3);
   EXPECT_EQ(face->Kind & 0xFF, pkTriangles);
-  EXPECT_EQ(object->Render(), static_cast<IUnknownBase*>(setup_.context.get()));
+  // Drawn through the device's main context.
+  setup_.context->BeginScene();
+  object->Draw();
+  setup_.context->EndScene();
+  EXPECT_EQ(rec_.Count("glDrawElements"), 1u);
 }
 
 TEST_F(SceneMeshTest, IdentityIndicesStopAtTheVertexCount) {

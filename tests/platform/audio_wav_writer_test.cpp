@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "audio_test_tones.h"
 #include "platform/audio/offline_decode.h"
@@ -57,7 +56,9 @@ TEST(WavWriterTest, ACapturedSpanHoldsExactlyThatMuchSoundtrack) {
     const auto frames = std::size_t(std::llround(to * 44100) - std::llround(from * 44100));
     EXPECT_EQ(U32At(bytes, 40), 4 * frames) << from << " to " << to;
     EXPECT_EQ(bytes.size(), 44 + 4 * frames) << from << " to " << to;
-    EXPECT_EQ(std::memcmp(bytes.data() + 44, samples.data(), 4 * frames), 0) << from << " to " << to;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      ASSERT_EQ(int16_t(U16At(bytes, 44 + 2 * i)), samples[i]) << from << " to " << to << ", sample " << i;
+    }
   }
 }
 

@@ -18,7 +18,7 @@ constexpr int kMaxFramesWithoutSamples = 64;
 mpg123_ssize_t ReadFromMemory(void* handle, void* buffer, size_t count) {
   auto& reader = *static_cast<TMemoryReader*>(handle);
   const size_t n = std::min(count, reader.image.size() - reader.position);
-  std::memcpy(buffer, reader.image.data() + reader.position, n);
+  if (n > 0) std::memcpy(buffer, reader.image.data() + reader.position, n);
   reader.position += n;
   return mpg123_ssize_t(n);
 }
