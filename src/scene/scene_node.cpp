@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "resources/flexible_stream.h"
 #include "scene/chunk_format.h"
 #include "scene/stream_window.h"
 
@@ -30,11 +29,6 @@ bool TgrTree::Reaches(const TgrTree* node) const {
     for (const TRef<TgrTree>& child : at->children_) pending.push_back(child.get());
   }
   return false;
-}
-
-void TgrTree::LoadFromFile(std::string_view path, bool readHeader) {
-  TFlexibleStream stream(path);
-  LoadFromStream(stream, readHeader);
 }
 
 void TgrTree::LoadFromStream(TStream& stream, bool readHeader) {

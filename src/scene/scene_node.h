@@ -52,8 +52,6 @@ class TgrTree {
   // True when `node` is this node or lies somewhere below it.
   bool Reaches(const TgrTree* node) const;
 
-  // Opens a data file by name and reads this node from it.
-  void LoadFromFile(std::string_view path, bool readHeader);
   // Reads this node's chunk body. With readHeader the chunk header comes first
   // and bounds the body; otherwise the body ends where the stream ends.
   void LoadFromStream(TStream& stream, bool readHeader);

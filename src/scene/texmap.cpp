@@ -89,8 +89,6 @@ void TgrTexmap::LoadFromFile(std::string_view path, int32_t width, int32_t heigh
   Pixels = std::move(pixels);
 }
 
-void TgrTexmap::FreePixels() { Pixels = {}; }
-
 bool TgrTexmap::PixelsComplete() const {
   const int bytes = BytesPerPixelOf(PixelFormat);
   return bytes > 0 && Width > 0 && Height > 0 &&

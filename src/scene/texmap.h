@@ -15,7 +15,6 @@ class TgrTexmap : public TgrTree {
  public:
   using TgrTree::TgrTree;
   ~TgrTexmap() override;
-  using TgrTree::LoadFromFile;
 
   // Loads a picture file (TGA, else JPEG) through the data-file streams. A size
   // that is not a power of two is raised to the next one; a requested width or
@@ -25,7 +24,6 @@ class TgrTexmap : public TgrTree {
 
   // Makes the OpenGL texture once (later calls keep it) and uploads the pixels.
   virtual void Prepare(bool mipmaps) = 0;
-  void FreePixels();
 
   uint32_t TextureName = 0;
   bool LinearFiltering = false;

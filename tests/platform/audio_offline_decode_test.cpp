@@ -62,6 +62,7 @@ TEST(OfflineDecodeTest, RefusesBadSpansAndBadImages) {
   EXPECT_THROW(DecodeMp3Span(mp3, 0.5, 0.25), Exception);
   EXPECT_THROW(DecodeMp3Span(mp3, -0.1, 0.25), Exception);
   EXPECT_THROW(DecodeMp3Span(mp3, std::nan(""), 0.25), Exception);
+  EXPECT_THROW(DecodeMp3Span(mp3, 0.0, INFINITY), Exception);
   EXPECT_THROW(DecodeMp3Span(std::span(mp3).first(50), 0.0, 0.25), Exception);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "support/manual_clock.h"
 #include "support/gl_recorder.h"
 
 namespace nt {
@@ -26,15 +27,6 @@ class TMarkerEffect final : public TDemoEff {
 
  private:
   int id_;
-};
-
-class TManualClock final : public platform::TClockSource {
- public:
-  int64_t Counter() override { return counter; }
-  int64_t Frequency() override { return 1000; }
-  uint32_t TickCount() override { return 0; }
-  platform::TTimeOfDay UtcTimeOfDay() override { return {}; }
-  int64_t counter = 0;
 };
 
 enum : int { kBlobBack = 1, kBubbleFront, kStrangeBlob, kStrangeLine, kBlobText, kVLines, kSpirals,
@@ -85,7 +77,7 @@ class DrawFrameTest : public ::testing::Test {
     return s;
   }
 
-  TManualClock clock_;
+  test::TManualClock clock_;
   test::TGLRecorder rec_;
   test::TRecordingSetup setup_;
   TEffectRoster effects_ = MarkerRoster();

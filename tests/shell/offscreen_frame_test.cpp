@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "support/manual_clock.h"
 #include "platform/window.h"
 #include "render/opengl/device.h"
 #include "shell/draw_frame.h"
@@ -18,19 +19,10 @@ class TNothing final : public TDemoEff {
   void Draw(I3dDevice*, I3dContext*, I3dRender*, float) override {}
 };
 
-class TManualClock final : public platform::TClockSource {
- public:
-  int64_t Counter() override { return counter; }
-  int64_t Frequency() override { return 1000; }
-  uint32_t TickCount() override { return 0; }
-  platform::TTimeOfDay UtcTimeOfDay() override { return {}; }
-  int64_t counter = 0;
-};
-
 TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
   std::string why;
   ASSERT_TRUE(platform::InitVideo("offscreen", &why)) << why;
-  TManualClock clock;
+  test::TManualClock clock;
   platform::SetClock(&clock);
   {
     platform::TWindowOptions options;

@@ -17,7 +17,7 @@ int16_t ToInt16(float sample) { return int16_t(std::clamp(std::lrint(sample * 32
 }  // namespace
 
 std::vector<int16_t> DecodeMp3Span(std::span<const std::byte> image, double fromSeconds, double toSeconds) {
-  if (!(fromSeconds >= 0.0 && toSeconds >= fromSeconds)) {
+  if (!(fromSeconds >= 0.0 && toSeconds >= fromSeconds && std::isfinite(toSeconds))) {
     throw Exception(Format("Invalid soundtrack span [%g, %g)", fromSeconds, toSeconds));
   }
   const auto firstFrame = std::size_t(std::llround(fromSeconds * kOfflineSampleRate));
