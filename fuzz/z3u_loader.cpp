@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loader.RegisterStandardClasses();
   try {
     loader.LoadFromStream(stream);
+    TakeObjectsOut(loader);
   } catch (const nt::Exception&) {
-    return 0;
+    // A clear refusal is the expected end of a damaged file.
   }
-  TakeObjectsOut(loader);
   return 0;
 }

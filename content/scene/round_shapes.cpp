@@ -100,3 +100,17 @@ TMeshBuilder Loudspeaker() {
 }
 
 }  // namespace nt::scene
+
+namespace nt::scene {
+
+TMeshBuilder Knob(float radius, float height) {
+  const float cap = radius * 0.8f;
+  TMeshBuilder knob = Lathe({{{radius, 0, 1, 0}, {radius, height * 0.7f, 1, 0}},
+                             {{radius, height * 0.7f, 0.6f, 0.8f}, {cap, height, 0.2f, 0.98f}},
+                             Dome(cap, height * 0.15f, height, 0, kPi / 2, 2)},
+                            14);
+  knob.Turn(90, {1, 0, 0});
+  return knob;
+}
+
+}  // namespace nt::scene

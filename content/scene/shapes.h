@@ -39,5 +39,7 @@ TMeshBuilder Sphere(float radius, int segments, int rings);
 TMeshBuilder OilTank(float radius, float height, float domeHeight);
 // A loudspeaker cabinet with a woofer and a tweeter on its front.
 TMeshBuilder Loudspeaker();
+// A ribbed control knob standing out of a front (-y) at the origin.
+TMeshBuilder Knob(float radius, float height);
 
 }  // namespace nt::scene

@@ -34,7 +34,13 @@ std::vector<TStillLifeObject> MakeStillLife() {
   // cabinet is open, so the picture shows against the dark inside.
   const TVec3f screenAt{-0.5f, -cabinetHalf.y - 0.03f, 0.35f};
   const TOpening tube{screenAt.x - 3.7f, screenAt.x + 3.7f, screenAt.z - 2.6f, screenAt.z + 2.6f};
-  TStillLifeObject box = Object("ChamferBox01", 1, 0, ChamferBox(cabinetHalf, 0.7f, 3, tube), tvTurn, tvAt);
+  TMeshBuilder cabinet = ChamferBox(cabinetHalf, 0.7f, 3, tube);
+  for (const float z : {1.6f, -0.2f}) {  // two knobs right of the screen
+    TMeshBuilder knob = Knob(0.42f, 0.3f);
+    knob.Move({4.4f, -cabinetHalf.y, z});
+    cabinet.Append(knob);
+  }
+  TStillLifeObject box = Object("ChamferBox01", 1, 0, std::move(cabinet), tvTurn, tvAt);
   box.chunkShift = {0, 0, 0.5f};
   objects.push_back(std::move(box));
 

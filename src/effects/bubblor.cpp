@@ -3,12 +3,6 @@
 #include <cmath>
 #include <numbers>
 #include <span>
-#include <cstdio>
-#include <string>
-#include <time.h>
-#include <map>
-#include <vector>
-#include <algorithm>
 
 #include "effects/primitives.h"
 #include "math/small_math.h"
@@ -16,15 +10,6 @@
 
 namespace nt {
 namespace {
-std::map<std::string, std::vector<double>> gParts;
-timespec gLast;
-void Mark(const char* name) {
-  gl.glFinish();
-  timespec now; clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  if (name) gParts[name].push_back((now.tv_sec - gLast.tv_sec) * 1e3 + (now.tv_nsec - gLast.tv_nsec) / 1e6);
-  gLast = now;
-}
-struct TDump { ~TDump() { for (auto& [n, v] : gParts) { std::sort(v.begin(), v.end()); fprintf(stderr, "%-10s %.2f\n", n.c_str(), v[v.size()/2]); } } } gDump;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr GLbitfield kAllAttributeGroups = 0xFFFFF;
@@ -96,7 +81,6 @@ void TBubblor::Init(I3dDevice* device, I3dContext*, I3dRender*) {
 
 void TBubblor::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt) {
   Clock += dt;
-  Mark(nullptr);
   gl.glPushAttrib(kAllAttributeGroups);
   context->SetTexture(0, nullptr);
   context->SetRGBMode(0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
@@ -109,18 +93,14 @@ void TBubblor::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   context->SetMatrixMode(mkModelView);
   context->LoadIdentity();
 
-  Mark("setup");
   DrawBackdrop(context, render);
   DrawFrame(context, render);
-  Mark("frame");
   DrawBubbles(context, render, dt);
-  Mark("bubbles");
 
   context->PopMatrix(mkProjection);
   context->PopMatrix(mkModelView);
   Spawn(dt);
   gl.glPopAttrib();
-  Mark("pop");
 }
 
 void TBubblor::DrawBackdrop(I3dContext* context, I3dRender* render) {
@@ -134,7 +114,6 @@ void TBubblor::DrawBackdrop(I3dContext* context, I3dRender* render) {
   DrawGlow(render, std::cos(Clock / 3 + 7) * 200 + 320, std::sin(Clock / 7 + 5) * 200 + 240, pale,
            {pale.x, pale.y, pale.z, 0});
 
-  Mark("glows");
   // Stripes 660/7 - 10 wide with a gap of 10, their edges waving.
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
   for (int i = 0; i < 8; ++i) {
@@ -146,7 +125,6 @@ void TBubblor::DrawBackdrop(I3dContext* context, I3dRender* render) {
     Shape(render, pkTriangleFan, corners);
   }
 
-  Mark("stripes");
   // "the end", invisible until 37 seconds, opaque from 42.
   context->SetTexture(0, EndTex.get());
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
@@ -163,7 +141,6 @@ void TBubblor::DrawBackdrop(I3dContext* context, I3dRender* render) {
   render->Vertex3f(0, 0, 0);
   render->EndPoly();
 
-  Mark("picture");
   context->SetTexture(0, nullptr);
   render->Color4f(0, 0, 0, 0.75f);
   Shape(render, pkTriangleFan, kBanner);

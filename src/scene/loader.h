@@ -52,7 +52,9 @@ class TgrLoader {
 
   // A new plain node whose children are the assembled subtrees of every mesh
   // or other node named exactly `name`: each under its transform (an animated
-  // one preferred), with the nodes whose parent id is its id below it.
+  // one preferred), with the nodes whose parent id is its id below it. A node
+  // is placed once per call and never below itself; a hierarchy deeper than
+  // any real scene's throws.
   TRef<TgrTree> FindByName(std::string_view name);
 
   const TgrNodeList& TopLevel() const { return topLevel_; }

@@ -112,8 +112,9 @@ void TgrTexmap::ReadBody(TStream& body) {
   const size_t rowBytes = size_t(width) * size_t(bytesPerPixel);
   std::vector<uint8_t> pixels(rowBytes * size_t(height));
   body.ReadBuffer(pixels.data(), pixels.size());
-  // Bottom row first, as OpenGL takes them.
-  for (int32_t r = 0; r < height / 2; ++r) {
+  // Bottom row first, as OpenGL takes them. (Rows of no bytes need no turning,
+  // however many a damaged file claims.)
+  for (int32_t r = 0; rowBytes > 0 && r < height / 2; ++r) {
     std::swap_ranges(pixels.begin() + ptrdiff_t(rowBytes * size_t(r)),
                      pixels.begin() + ptrdiff_t(rowBytes * size_t(r + 1)),
                      pixels.begin() + ptrdiff_t(rowBytes * size_t(height - 1 - r)));

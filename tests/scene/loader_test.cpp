@@ -12,7 +12,9 @@
 #include "scene/chunk_format.h"
 #include "scene/light.h"
 #include "scene/material.h"
+#include "scene/object_prefix.h"
 #include "scene/primitive.h"
+#include "scene/texmap.h"
 #include "scene/texture.h"
 #include "scene/viewport.h"
 #include "scene_test_files.h"
@@ -121,6 +123,22 @@ TEST(TgrLoader, MaterialWithAModulatingAlphaMapBlends) {
   }
 }
 
+TEST(TgrLoader, PictureOfEmptyRowsHasNoPixelsHoweverTall) {
+  TMemoryStream out;
+  TMasterChuncer chunk(out);
+  chunk.BeginChunk(kChunkFamily, kChunkTexture, 0);
+  WriteObjectPrefix(out, 1, 0, "tall");
+  const int32_t body[] = {1, 0, 0x7FFFFFFF, 3, 8};  // embedded, width 0, a huge height, RGB
+  out.WriteBuffer(body, sizeof body);
+  chunk.EndChunk();
+  test::TSceneBytes bytes;
+  bytes.Raw(std::vector<uint8_t>(out.Data(), out.Data() + out.Size()));
+  TgrLoader loader;
+  test::LoadScene(loader, bytes);
+  ASSERT_EQ(loader.TextureMaps().size(), 1u);
+  EXPECT_TRUE(As<TgrTexMap2d>(loader.TextureMaps()[0]).Pixels.empty());
+}
+
 TEST(TgrLoader, MaterialColoursComeScaled) {
   TMaterialChunk material;
   material.Shading = 0;
@@ -183,6 +201,14 @@ TEST(TgrLoader, LoopingParentIdsNeverMakeALoop) {
   a->Action();
   b->Action();
   EXPECT_GT(rec.Count("glDrawElements"), 0u);
+}
+
+TEST(TgrLoader, EndlessHierarchiesAreRefused) {
+  test::TSceneBytes bytes;
+  for (int32_t id = 1; id <= 300; ++id) bytes.Add(test::TriangleMesh(id, id == 1 ? "top" : "link", id - 1));
+  TgrLoader loader;
+  test::LoadScene(loader, bytes);
+  EXPECT_THROW(loader.FindByName("top"), Exception);
 }
 
 TEST(TgrLoader, CameraFieldOfViewIsTheStoredAngleLessAQuarterOfAFourPointFifth) {

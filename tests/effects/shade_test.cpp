@@ -1,0 +1,63 @@
+#include "effects/shade.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "effect_bench.h"
+#include "resources/temp_dir.h"
+#include "scene/scene_test_files.h"
+
+namespace nt {
+namespace {
+
+class ShadeTest : public ::testing::Test {
+ protected:
+  ShadeTest() : previous_(std::filesystem::current_path()) {
+    // Names are taken literally in file mode, backslash included.
+    dir_.Write("resources\\1.tga", test::TgaBytes(2, 2, 24, std::vector<uint8_t>(12, 60)));
+    std::filesystem::current_path(dir_.File(""));
+    bench_.Init(shade_, true);
+  }
+  ~ShadeTest() override { std::filesystem::current_path(previous_); }
+
+  test::TTempDir dir_;
+  std::filesystem::path previous_;
+  test::TEffectBench bench_;
+  TShade shade_;
+};
+
+TEST_F(ShadeTest, InitMakesFourTargetsOfFallingSizes) {
+  for (int n = 0; n < TShade::TargetCount; ++n) {
+    ASSERT_TRUE(shade_.TargetTextures[size_t(n)]);
+    const TRef<I3dContext> target = shade_.TargetTextures[size_t(n)]->GetSourceContext(0);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->GetWidth(), TShade::TargetSizes[size_t(n)]);
+    EXPECT_EQ(target->GetHeight(), TShade::TargetSizes[size_t(n)]);
+  }
+  EXPECT_TRUE(shade_.PictureTex);
+  EXPECT_EQ(shade_.Clock, 0);
+}
+
+TEST_F(ShadeTest, PreRenderDrawsIntoEveryTargetAndRestoresTheStacks) {
+  bench_.rec.Clear();
+  shade_.PreRender(bench_.setup.device.get(), bench_.setup.context.get(), bench_.setup.render.get(), 0.5f);
+  const auto& calls = bench_.rec.Calls();
+  EXPECT_EQ(shade_.Clock, 0.5f);
+  EXPECT_EQ(bench_.rec.Count("glCopyTexSubImage2D"), 4u);
+  EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 4), 4u);  // the picture, once per target
+  EXPECT_TRUE(test::MatrixStacksBalanced(calls));
+  EXPECT_FALSE(test::EndState(calls).blend);
+}
+
+TEST_F(ShadeTest, OnTheMainContextTheTargetsLieOverThePicture) {
+  bench_.Draw(shade_, 0);
+  const auto& calls = bench_.rec.Calls();
+  EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 4), 5u);
+  EXPECT_EQ(test::CountCalls(calls, "glColor4f", {1, 1, 1, 0.8f}), 4u);
+  EXPECT_TRUE(test::MatrixStacksBalanced(calls));
+  EXPECT_FALSE(test::EndState(calls).blend);
+}
+
+}  // namespace
+}  // namespace nt
