@@ -56,7 +56,7 @@ void PaintSpray(TCanvas& canvas, const TSpray& spray) {
 }  // namespace
 
 TCanvas PaintFlowers() {
-  TCanvas canvas(1024, 1024, {-4.0f / 3, -1, 4.0f / 3, 1});
+  TCanvas canvas(512, 512, {-4.0f / 3, -1, 4.0f / 3, 1});
   PaintLeaf(canvas, {-1.36f, -0.98f}, 0.62f, 0.20f, 0.32f, 0.25f);
   PaintLeaf(canvas, {-1.34f, -1.0f}, 0.52f, 0.17f, 0.85f, -0.3f);
   PaintLeaf(canvas, {1.36f, -1.0f}, 0.50f, 0.17f, 2.55f, 0.3f);

@@ -103,7 +103,7 @@ TColor Gilt(float x, float y, float pixel) {
 }  // namespace
 
 TCanvas PaintFrame() {
-  TCanvas canvas(1024, 1024, {-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight});
+  TCanvas canvas(512, 512, {-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight});
   const float pixel = canvas.PixelHeight();
   canvas.Layer(2, [&](float x, float y) {
     const float d = std::min(kHalfWidth - std::abs(x), kHalfHeight - std::abs(y));

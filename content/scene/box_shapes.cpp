@@ -74,7 +74,7 @@ TMeshBuilder ChamferBox(const TVec3f& half, float radius, int segments, const TO
 }
 
 TMeshBuilder CurvedScreen(float halfWidth, float halfHeight, float bulge, TVec2f fan, float facing) {
-  constexpr int kColumns = 16, kRows = 12;
+  constexpr int kColumns = 12, kRows = 9;
   constexpr float kCorner = 5;  // superellipse exponent of the outline
   const float c = std::cos(facing * kPi / 180), s = std::sin(facing * kPi / 180);
   TMeshBuilder mesh;

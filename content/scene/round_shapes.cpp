@@ -27,8 +27,8 @@ TProfile Straight(float radius, float z0, float z1) { return {{radius, z0, 1, 0}
 // A half-round hoop standing out of a wall of the given radius.
 TProfile Hoop(float radius, float z, float thickness) {
   TProfile run;
-  for (int k = 0; k <= 4; ++k) {
-    const float a = -kPi / 2 + kPi * float(k) / 4;
+  for (int k = 0; k <= 3; ++k) {
+    const float a = -kPi / 2 + kPi * float(k) / 3;
     run.push_back({radius + thickness * std::cos(a), z + thickness * std::sin(a), std::cos(a), std::sin(a)});
   }
   return run;
@@ -37,8 +37,8 @@ TProfile Hoop(float radius, float z, float thickness) {
 // A half-round roll lying on a face that looks up the axis.
 TProfile Roll(float radius, float z, float thickness) {
   TProfile run;
-  for (int k = 0; k <= 4; ++k) {
-    const float a = kPi * float(k) / 4;
+  for (int k = 0; k <= 3; ++k) {
+    const float a = kPi * float(k) / 3;
     run.push_back({radius + thickness * std::cos(a), z + thickness * std::sin(a), std::cos(a), std::sin(a)});
   }
   return run;
@@ -67,16 +67,16 @@ TMeshBuilder OilTank(float radius, float height, float domeHeight) {
   const float h = height / 2;
   const float capRadius = radius * 0.2f;
   const float capTop = h + domeHeight * 0.98f + 0.35f;
-  return Lathe({Dome(radius, domeHeight, -h, -kPi / 2, 0, 6),
+  return Lathe({Dome(radius, domeHeight, -h, -kPi / 2, 0, 4),
                 Straight(radius, -h, -h * 0.55f),
                 Hoop(radius, -h * 0.55f + 0.16f, 0.16f),
                 Straight(radius, -h * 0.55f + 0.32f, h * 0.55f - 0.32f),
                 Hoop(radius, h * 0.55f - 0.16f, 0.16f),
                 Straight(radius, h * 0.55f, h),
-                Dome(radius, domeHeight, h, 0, kPi / 2, 6),
+                Dome(radius, domeHeight, h, 0, kPi / 2, 4),
                 Straight(capRadius, h + domeHeight * 0.9f, capTop),
                 {{capRadius, capTop, 0, 1}, {0, capTop, 0, 1}}},
-               24);
+               18);
 }
 
 TMeshBuilder Loudspeaker() {
@@ -86,7 +86,7 @@ TMeshBuilder Loudspeaker() {
     return Lathe({{{rim + 0.16f, 0, 0, 1}, {rim, 0, 0, 1}},                       // mounting ring
                   Roll(rim - 0.16f, 0.0f, 0.16f),                                // surround
                   {{rim - 0.32f, 0, -0.25f, 0.97f}, {cone, -depth, -0.6f, 0.8f}},  // cone
-                  Dome(cap, 0.35f * cap, -depth, 0, kPi / 2, 4)},                // dust cap
+                  Dome(cap, 0.35f * cap, -depth, 0, kPi / 2, 3)},                // dust cap
                  segments);
   };
   const auto place = [&](TMeshBuilder part, float z) {
@@ -94,8 +94,8 @@ TMeshBuilder Loudspeaker() {
     part.Move({0, -2.0f, z});
     cabinet.Append(part);
   };
-  place(driver(1.75f, 0.55f, 0.55f, 0.55f, 24), -1.0f);
-  place(driver(0.62f, 0.25f, 0.28f, 0.12f, 16), 2.35f);
+  place(driver(1.75f, 0.55f, 0.55f, 0.55f, 18), -1.0f);
+  place(driver(0.62f, 0.25f, 0.28f, 0.12f, 12), 2.35f);
   return cabinet;
 }
 
@@ -108,7 +108,7 @@ TMeshBuilder Knob(float radius, float height) {
   TMeshBuilder knob = Lathe({{{radius, 0, 1, 0}, {radius, height * 0.7f, 1, 0}},
                              {{radius, height * 0.7f, 0.6f, 0.8f}, {cap, height, 0.2f, 0.98f}},
                              Dome(cap, height * 0.15f, height, 0, kPi / 2, 2)},
-                            14);
+                            10);
   knob.Turn(90, {1, 0, 0});
   return knob;
 }

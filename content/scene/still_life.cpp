@@ -34,7 +34,7 @@ std::vector<TStillLifeObject> MakeStillLife() {
   // cabinet is open, so the picture shows against the dark inside.
   const TVec3f screenAt{-0.5f, -cabinetHalf.y - 0.03f, 0.35f};
   const TOpening tube{screenAt.x - 3.7f, screenAt.x + 3.7f, screenAt.z - 2.6f, screenAt.z + 2.6f};
-  TMeshBuilder cabinet = ChamferBox(cabinetHalf, 0.7f, 3, tube);
+  TMeshBuilder cabinet = ChamferBox(cabinetHalf, 0.7f, 2, tube);
   for (const float z : {1.6f, -0.2f}) {  // two knobs right of the screen
     TMeshBuilder knob = Knob(0.42f, 0.3f);
     knob.Move({4.4f, -cabinetHalf.y, z});
@@ -61,7 +61,7 @@ std::vector<TStillLifeObject> MakeStillLife() {
   objects.push_back(Object("Speaker1", 4, 3, Loudspeaker(), 24, {-9.9f, -7.5f, kFloor + 3.9f}));
 
   const float ballRadius = 2.2f;
-  TStillLifeObject ball = Object("Sphere01", 5, 4, Sphere(ballRadius, 28, 18), 0,
+  TStillLifeObject ball = Object("Sphere01", 5, 4, Sphere(ballRadius, 22, 14), 0,
                                  {-2.6f, -4.2f, kFloor + 2 * cabinetHalf.z + ballRadius});
   ball.placement = TPlacement::Moving;
   ball.chunkShift = {0.3f, 0, 0};

@@ -24,6 +24,8 @@ TForm1::TForm1(platform::TWindow& window, TShowSettings settings) : window_(wind
 
 // Whatever start-up changed on the desktop is put back even when it failed half way.
 TForm1::~TForm1() {
+  // The output plays from soundtrack_; it must stop before that memory goes.
+  if (audio_) audio::Shutdown();
   resChange_.reset();
   if (settings_.hideCursor) platform::SetScreenCursor(0);
 }
