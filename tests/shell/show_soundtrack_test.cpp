@@ -1,0 +1,94 @@
+// The show started as designed plays its soundtrack: SDL's disk driver records
+// what the output received, which must be the decoded track from its start.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/audio/offline_decode.h"
+#include "platform/window.h"
+#include "shell/form.h"
+
+namespace nt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TWorkingDirectory {
+ public:
+  explicit TWorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
+  ~TWorkingDirectory() { fs::current_path(previous_); }
+
+ private:
+  fs::path previous_;
+};
+
+std::vector<float> ReadFloats(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+template <class T>
+size_t FirstAbove(const std::vector<T>& v, double threshold) {
+  for (size_t i = 0; i < v.size(); ++i)
+    if (std::abs(double(v[i])) > threshold) return i;
+  return v.size();
+}
+
+TEST(ShowSoundtrack, OutputReceivesTheTrackFromItsStart) {
+  const fs::path run = fs::path(NT_BUILD_DIR) / "run";
+  ASSERT_TRUE(fs::exists(run / "data.dat")) << "the data build makes " << run / "data.dat";
+  const fs::path recording = fs::temp_directory_path() / ("nt_show_audio_" + std::to_string(getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+
+  std::vector<uint8_t> mp3;
+  {
+    TWorkingDirectory inRun(run);
+    std::string why;
+    ASSERT_TRUE(platform::InitVideo("offscreen", &why)) << why;
+    platform::TWindowOptions options;
+    options.width = 160;
+    options.height = 120;
+    options.hidden = true;
+    platform::TWindow window(options);
+    TShowSettings settings;
+    settings.hideCursor = settings.maximize = settings.switchDisplayMode = false;
+    {
+      TForm1 form(window, settings);
+      form.FormCreate();
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+      while (std::chrono::steady_clock::now() < until) form.AppIdle();
+      mp3 = form.Soundtrack();
+    }
+    platform::QuitVideo();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  const std::vector<float> heard = ReadFloats(recording);
+  fs::remove(recording);
+  const std::vector<int16_t> track = audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), 0, 1.0);
+  // The output runs (silent) from start-up until the stream plays; align on the first sound.
+  const size_t heardStart = FirstAbove(heard, 0.01), trackStart = FirstAbove(track, 0.01 * 32768);
+  ASSERT_LT(trackStart, track.size());
+  ASSERT_LT(heardStart, heard.size()) << "nothing was played";
+  ASSERT_EQ(heardStart % 2, trackStart % 2) << "channels swapped";
+  const size_t compare = std::min(track.size() - trackStart, heard.size() - heardStart);
+  ASSERT_GT(compare, size_t(2 * 44100 / 4)) << "less than a quarter second was played";
+  double worst = 0;
+  for (size_t i = 0; i < compare; ++i)
+    worst = std::max(worst, std::abs(double(heard[heardStart + i]) - track[trackStart + i] / 32768.0));
+  EXPECT_LT(worst, 1e-4);
+}
+
+}  // namespace
+}  // namespace nt
