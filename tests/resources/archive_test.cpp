@@ -7,6 +7,7 @@
 
 #include "raw_archive.h"
 #include "render/exception.h"
+#include "support/exception_message.h"
 #include "temp_dir.h"
 
 namespace nt {
@@ -25,17 +26,6 @@ std::string Patterned(size_t size) {
 
 std::string AsString(TMemoryStream& stream) {
   return std::string(reinterpret_cast<const char*>(stream.Data()), size_t(stream.Size()));
-}
-
-// Expects fn to throw nt::Exception with exactly this message.
-template <class Fn>
-void ExpectMessage(Fn fn, const std::string& message) {
-  try {
-    fn();
-    ADD_FAILURE() << "no exception, expected \"" << message << "\"";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), message);
-  }
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -84,7 +74,7 @@ TEST_F(ArchiveTest, ZeroEntryArchiveOpensAndFindsNothing) {
   ASSERT_TRUE(archive_.Open(Save(BuildRawArchive({}))));
   EXPECT_EQ(archive_.EntryCount(), 0);
   EXPECT_EQ(archive_.Find("anything.tga"), -1);
-  ExpectMessage([&] { archive_.GetEntry(0); }, "Index out of bounds");
+  EXPECT_EQ(test::MessageOf([&] { archive_.GetEntry(0); }), "Index out of bounds");
 }
 
 TEST_F(ArchiveTest, LookupUsesTheFileNamePartAndIgnoresCase) {
@@ -116,18 +106,17 @@ TEST_F(ArchiveTest, ChangingAnySingleByteBeforeTheTrailerIsRefusedAtOpen) {
   for (size_t i = 0; i < good.size() - RawTrailerSize; i += 7) {
     std::string bad = good;
     bad[i] = char(bad[i] ^ 0x01);
-    ExpectMessage([&] { archive_.Open(Save(bad)); }, "The archive file appears to be corrupted");
+    EXPECT_EQ(test::MessageOf([&] { archive_.Open(Save(bad)); }), "The archive file appears to be corrupted");
     ASSERT_TRUE(archive_.FileName().empty()) << "byte " << i;
     ASSERT_EQ(archive_.Trailer().EntryCount, 0) << "byte " << i;
   }
   // The corrupted state is closed: lookups need an archive again.
-  ExpectMessage([&] { archive_.Find("a.txt"); }, "No archive is currently open");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Find("a.txt"); }), "No archive is currently open");
 }
 
 TEST_F(ArchiveTest, FilesTooShortForATrailerAreCorrupted) {
   for (size_t size : {0, 1, 35}) {
-    ExpectMessage([&] { archive_.Open(Save(std::string(size, '\0'))); },
-                  "The archive file appears to be corrupted");
+    EXPECT_EQ(test::MessageOf([&] { archive_.Open(Save(std::string(size, '\0'))); }), "The archive file appears to be corrupted");
   }
 }
 
@@ -147,9 +136,9 @@ TEST_P(ArchiveBadTrailerTest, IsRefusedAndLeavesTheArchiveClosed) {
   test::PutU32(bytes, trailer + 4, uint32_t(GetParam().Count));
   test::PutU32(bytes, trailer + 16, uint32_t(GetParam().Offset));
   test::Reseal(bytes);
-  ExpectMessage([&] { archive_.Open(Save(bytes)); }, "Unable to read archive file list");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Open(Save(bytes)); }), "Unable to read archive file list");
   EXPECT_EQ(archive_.EntryCount(), 0);
-  ExpectMessage([&] { archive_.Find("a.txt"); }, "No archive is currently open");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Find("a.txt"); }), "No archive is currently open");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +170,7 @@ TEST_P(ArchiveBadEntryTest, ExtractionReportsTheMemberAsCorrupt) {
   test::Reseal(bytes);
   ASSERT_TRUE(archive_.Open(Save(bytes)));
   TMemoryStream out;
-  ExpectMessage([&] { archive_.Extract(1, out); }, "File (1) is corrupt");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Extract(1, out); }), "File (1) is corrupt");
   EXPECT_EQ(Extracted(0), "fine");
 }
 
@@ -209,10 +198,10 @@ TEST_F(ArchiveTest, CrcCheckRunsOnlyWhenAskedAndKeepsTheMember) {
   EXPECT_EQ(Extracted(0), "payload");
   archive_.CheckCRC = true;
   TMemoryStream out;
-  ExpectMessage([&] { archive_.Extract(0, out); }, "File (0) failed CRC check");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Extract(0, out); }), "File (0) failed CRC check");
   EXPECT_EQ(AsString(out), "payload");
   // An empty member's CRC is 0, so a non-zero entry CRC fails.
-  ExpectMessage([&] { Extracted(1); }, "File (1) failed CRC check");
+  EXPECT_EQ(test::MessageOf([&] { Extracted(1); }), "File (1) failed CRC check");
 }
 
 TEST_F(ArchiveTest, ZeroSizeMemberPassesTheCrcCheck) {
@@ -232,7 +221,7 @@ TEST_F(ArchiveTest, ExtractionAppendsAndChecksOnlyTheMembersBytes) {
 }
 
 TEST_F(ArchiveTest, MissingFileLeavesTheNameSetAndLookupsFindNothing) {
-  ExpectMessage([&] { archive_.Open(dir_.File("missing.dat")); }, "Archive file not found");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Open(dir_.File("missing.dat")); }), "Archive file not found");
   EXPECT_EQ(archive_.FileName(), dir_.File("missing.dat"));
   EXPECT_EQ(archive_.Find("a.txt"), -1);
 }
@@ -242,14 +231,14 @@ TEST_F(ArchiveTest, EmptyNameClosesAndReturnsFalse) {
   EXPECT_FALSE(archive_.Open(""));
   EXPECT_EQ(archive_.EntryCount(), 0);
   TMemoryStream out;
-  ExpectMessage([&] { archive_.Extract(0, out); }, "No archive is currently open");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Extract(0, out); }), "No archive is currently open");
 }
 
 TEST_F(ArchiveTest, BadIndexIsOutOfBounds) {
   ASSERT_TRUE(archive_.Open(Save(BuildRawArchive({{"a.txt", "abc"}}))));
   TMemoryStream out;
   for (int32_t index : {-1, 1}) {
-    ExpectMessage([&] { archive_.Extract(index, out); }, "Index out of bounds");
+    EXPECT_EQ(test::MessageOf([&] { archive_.Extract(index, out); }), "Index out of bounds");
   }
 }
 
@@ -258,7 +247,7 @@ TEST_F(ArchiveTest, ExtractReopensTheFileAndReportsItsAbsence) {
   ASSERT_TRUE(archive_.Open(path));
   std::filesystem::remove(path);
   TMemoryStream out;
-  ExpectMessage([&] { archive_.Extract(0, out); }, "Unable to open file (" + path + ")");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Extract(0, out); }), "Unable to open file (" + path + ")");
   EXPECT_EQ(archive_.EntryCount(), 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "raw_archive.h"
 #include "render/exception.h"
+#include "support/exception_message.h"
 #include "resources/archive.h"
 #include "temp_dir.h"
 
@@ -19,16 +20,6 @@ std::string ReadAll(TStream& stream) {
   std::string bytes(size_t(stream.Size()), '\0');
   stream.ReadBuffer(bytes.data(), bytes.size());
   return bytes;
-}
-
-template <class Fn>
-void ExpectMessage(Fn fn, const std::string& message) {
-  try {
-    fn();
-    ADD_FAILURE() << "no exception, expected \"" << message << "\"";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), message);
-  }
 }
 
 // The class-level settings are process-wide: every test starts from and
@@ -90,15 +81,15 @@ TEST_F(FlexibleStreamTest, MissingMemberFailsOnFirstAccessNotAtCreation) {
   TFlexibleStream stream("resources\\absent.tga");
   EXPECT_FALSE(stream.IsOpen());
   char byte;
-  ExpectMessage([&] { stream.Read(&byte, 1); }, "Must open a stream");
-  ExpectMessage([&] { stream.Write(&byte, 1); }, "Must open a stream");
-  ExpectMessage([&] { stream.Seek(0, TSeekOrigin::Begin); }, "Must open a stream");
-  ExpectMessage([&] { stream.Size(); }, "Must open a stream");
+  EXPECT_EQ(test::MessageOf([&] { stream.Read(&byte, 1); }), "Must open a stream");
+  EXPECT_EQ(test::MessageOf([&] { stream.Write(&byte, 1); }), "Must open a stream");
+  EXPECT_EQ(test::MessageOf([&] { stream.Seek(0, TSeekOrigin::Begin); }), "Must open a stream");
+  EXPECT_EQ(test::MessageOf([&] { stream.Size(); }), "Must open a stream");
 }
 
 TEST_F(FlexibleStreamTest, OpenFailuresNameTheFileAsGiven) {
   const auto expectCannotOpen = [](const std::string& name) {
-    ExpectMessage([&] { TFlexibleStream stream(name); }, "Couldn't open the file named " + name);
+    EXPECT_EQ(test::MessageOf([&] { TFlexibleStream stream(name); }), "Couldn't open the file named " + name);
   };
   expectCannotOpen(dir_.File("absent.txt"));  // file mode
   TFlexibleStream::SetLoadMode(TLoadMode::Package);
@@ -157,7 +148,7 @@ TEST_F(FlexibleStreamTest, OnlyStreamsCreatedUnderTheCurrentListAddLines) {
 TEST_F(FlexibleStreamTest, FailedArchiveOpenPropagatesAndAddsNoLine) {
   TFlexibleStream::SetStatistics(true);
   TFlexibleStream::SetLoadMode(TLoadMode::Package);
-  ExpectMessage([&] { TFlexibleStream::SetArchive(dir_.File("none.dat")); }, "Archive file not found");
+  EXPECT_EQ(test::MessageOf([&] { TFlexibleStream::SetArchive(dir_.File("none.dat")); }), "Archive file not found");
   EXPECT_EQ(TFlexibleStream::StatisticsLines(), (Lines{"Mode : Package"}));
   // The failed archive keeps its name, so names are simply not found.
   TFlexibleStream stream("texture.tga");

@@ -5,20 +5,13 @@
 
 #include "recorded_context.h"
 #include "render/exception.h"
+#include "support/exception_message.h"
 
 namespace nt {
 namespace {
 
+using test::MessageOf;
 using test::TRecordedContext;
-
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
-}
 
 TEST(ContextBrackets, MisuseRaisesTheBracketMessages) {
   struct TCase {

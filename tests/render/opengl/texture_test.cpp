@@ -6,23 +6,16 @@
 
 #include "recorded_context.h"
 #include "render/exception.h"
+#include "support/exception_message.h"
 #include "resources/image.h"
 
 namespace nt {
 namespace {
 
 using test::Address;
+using test::MessageOf;
 using test::TRecordedContext;
 using TArgs = std::vector<double>;
-
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
-}
 
 TRef<I3dImage> RGBImage(int width, int height) {
   TRef<I3dImage> image = CreateImage();
