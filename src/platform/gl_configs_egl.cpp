@@ -38,10 +38,13 @@ std::vector<TPixelFormatDescriptor> EglConfigs() {
   eglGetConfigs(d, configs.data(), count, &count);
   for (EGLint i = 0; i < count; ++i) {
     EGLConfig c = configs[std::size_t(i)];
-    // Desktop GL, fixed-point RGB only: what the window's context can use.
+    // Desktop GL, fixed-point RGB of at most 8 bits a channel: what the window's
+    // context can use and what its frames are read back as. Deeper buffers would
+    // only make every pixel dearer for the software rasteriser.
     if (!(Attrib(d, c, EGL_RENDERABLE_TYPE) & EGL_OPENGL_BIT)) continue;
     if (Attrib(d, c, EGL_COLOR_BUFFER_TYPE) != EGL_RGB_BUFFER) continue;
     if (Attrib(d, c, EGL_COLOR_COMPONENT_TYPE_EXT) == EGL_COLOR_COMPONENT_TYPE_FLOAT_EXT) continue;
+    if (Attrib(d, c, EGL_RED_SIZE) > 8 || Attrib(d, c, EGL_GREEN_SIZE) > 8 || Attrib(d, c, EGL_BLUE_SIZE) > 8) continue;
     TPixelFormatDescriptor f;
     const EGLint surfaces = Attrib(d, c, EGL_SURFACE_TYPE);
     if (surfaces & EGL_WINDOW_BIT) f.Flags |= PFD_DRAW_TO_WINDOW;
