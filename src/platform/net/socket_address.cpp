@@ -48,7 +48,11 @@ std::string TSocketAddress::ToString() const {
       return std::string(host) + ":" + std::to_string(Port());
     case AF_INET6:
       inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(storage_.data())->sin6_addr, host, sizeof host);
-      return "[" + std::string(host) + "]:" + std::to_string(Port());
+    {
+      std::string text = "[";
+      text.append(host).append("]:").append(std::to_string(Port()));
+      return text;
+    }
     default: return "?";
   }
 }
