@@ -52,11 +52,20 @@ void TWindow::Recreate() {
   int x = 0, y = 0;
   SDL_GetWindowPosition(native_, &x, &y);
   SDL_GetWindowSize(native_, &options_.width, &options_.height);
-  options_.hidden = (SDL_GetWindowFlags(native_) & SDL_WINDOW_HIDDEN) != 0;
+  const Uint32 flags = SDL_GetWindowFlags(native_);
+  options_.hidden = (flags & SDL_WINDOW_HIDDEN) != 0;
+  // A switched display mode belongs to the fullscreen window; the new one takes it over.
+  SDL_DisplayMode mode{};
+  const bool fullscreen = (flags & SDL_WINDOW_FULLSCREEN) && SDL_GetWindowDisplayMode(native_, &mode) == 0;
   SDL_DestroyWindow(native_);
   native_ = nullptr;
   CreateNative();
-  if (!maximized_) SDL_SetWindowPosition(native_, x, y);
+  if (fullscreen) {
+    SDL_SetWindowDisplayMode(native_, &mode);
+    SDL_SetWindowFullscreen(native_, SDL_WINDOW_FULLSCREEN);
+  } else if (!maximized_) {
+    SDL_SetWindowPosition(native_, x, y);
+  }
 }
 
 void TWindow::Maximize() {
