@@ -48,19 +48,7 @@ void SetSphereMapping(I3dContext* context, uint8_t mode) {
 }
 
 // The 4:3 plane at z = 0 with the bound texture stretched over it.
-void DrawPlane(I3dRender* render) {
-  render->BeginPoly(PolyFormat, pkTriangleFan, 4);
-  render->Color4f(0, 1, 1, 0);
-  render->TexCoord2f(0, 0, 0);
-  render->Vertex3f(-kPlaneHalfWidth, -kPlaneHalfHeight, 0);
-  render->TexCoord2f(0, 0, 1);
-  render->Vertex3f(-kPlaneHalfWidth, kPlaneHalfHeight, 0);
-  render->TexCoord2f(0, 1, 1);
-  render->Vertex3f(kPlaneHalfWidth, kPlaneHalfHeight, 0);
-  render->TexCoord2f(0, 1, 0);
-  render->Vertex3f(kPlaneHalfWidth, -kPlaneHalfHeight, 0);
-  render->EndPoly();
-}
+void DrawPlane(I3dRender* render) { TexturedRect(render, {0, 1, 1, 0}, kPlaneHalfWidth, kPlaneHalfHeight); }
 
 void AddKeys(TAnim& track, const float (&times)[7], const float (&values)[7][3]) {
   for (int k = 0; k < 7; ++k) track.Keys().Append(TAnimKey(values[k], times[k]));

@@ -20,4 +20,18 @@ void ColoredRect(I3dRender* render, const TVec4f& color, float x0, float y0, flo
   render->EndPoly();
 }
 
+void TexturedRect(I3dRender* render, const TVec4f& color, float hw, float hh) {
+  render->BeginPoly(PolyFormat, pkTriangleFan, 4);
+  render->Color4f(color.x, color.y, color.z, color.w);
+  render->TexCoord2f(0, 0, 0);
+  render->Vertex3f(-hw, -hh, 0);
+  render->TexCoord2f(0, 0, 1);
+  render->Vertex3f(-hw, hh, 0);
+  render->TexCoord2f(0, 1, 1);
+  render->Vertex3f(hw, hh, 0);
+  render->TexCoord2f(0, 1, 0);
+  render->Vertex3f(hw, -hh, 0);
+  render->EndPoly();
+}
+
 }  // namespace nt

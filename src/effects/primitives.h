@@ -20,4 +20,9 @@ void CircleRim(I3dRender* render, float cx, float cy, float rx, float ry, float 
 void ColoredRect(I3dRender* render, const TVec4f& color, float x0, float y0, float x1, float y1,
                  float z);
 
+// A triangle fan centred on the origin at z = 0, half-size hw x hh, in one colour,
+// with the bound texture stretched over it: (s, t) = (0, 0) at the lower left
+// corner, then (0, 1), (1, 1), (1, 0) counter-clockwise from there.
+void TexturedRect(I3dRender* render, const TVec4f& color, float hw, float hh);
+
 }  // namespace nt

@@ -12,21 +12,6 @@ namespace {
 constexpr TClearBuffers kClearAll = 1 | 2 | 4;
 constexpr uint8_t kModulate = 2;
 
-// A square of half-size h at z = 0, textured corner to corner, in one colour.
-void TexturedSquare(I3dRender* render, float h, const TVec4f& colour) {
-  render->BeginPoly(PolyFormat, pkTriangleFan, 4);
-  render->Color4f(colour.x, colour.y, colour.z, colour.w);
-  render->TexCoord2f(0, 0, 0);
-  render->Vertex3f(-h, -h, 0);
-  render->TexCoord2f(0, 0, 1);
-  render->Vertex3f(-h, h, 0);
-  render->TexCoord2f(0, 1, 1);
-  render->Vertex3f(h, h, 0);
-  render->TexCoord2f(0, 1, 0);
-  render->Vertex3f(h, -h, 0);
-  render->EndPoly();
-}
-
 }  // namespace
 
 void TShade::Init(I3dDevice* device, I3dContext*, I3dRender*) {
@@ -86,7 +71,7 @@ void TShade::Draw(I3dDevice* device, I3dContext* context, I3dRender* render, flo
   context->Rotate(30 * Clock, 1, 0, 1);
   context->SetTexture(0, PictureTex.get());
   context->SetRGBMode(0, 0, 0, 0, 0, 0, 0, kModulate, 1.0f);
-  TexturedSquare(render, 3, {1, 1, 1, 1});
+  TexturedRect(render, {1, 1, 1, 1}, 3, 3);
   context->PopMatrix(mkModelView);
 
   if (context == device->GetMainContext().get()) {
@@ -94,7 +79,7 @@ void TShade::Draw(I3dDevice* device, I3dContext* context, I3dRender* render, flo
     context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
     for (int n = TargetCount - 1; n >= 0; --n) {
       context->SetTexture(0, TargetTextures[size_t(n)].get());
-      TexturedSquare(render, 5.77f, {1, 1, 1, 0.8f});
+      TexturedRect(render, {1, 1, 1, 0.8f}, 5.77f, 5.77f);
     }
     context->SetBlendFunc(bfZero, bfZero);
   }
