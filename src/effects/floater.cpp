@@ -47,8 +47,12 @@ void SetSphereMapping(I3dContext* context, uint8_t mode) {
   context->SetCoordGeneration(0, kCoordT, mode, nullptr);
 }
 
-// The 4:3 plane at z = 0 with the bound texture stretched over it.
-void DrawPlane(I3dRender* render) { TexturedRect(render, {0, 1, 1, 0}, kPlaneHalfWidth, kPlaneHalfHeight); }
+// The 4:3 plane at z = 0 with the texture replacing its colour.
+void DrawPlane(I3dContext* context, I3dRender* render, I3dTexture* texture) {
+  context->SetTexture(0, texture);
+  SetReplaceMode(context, kReplace);
+  TexturedRect(render, {0, 1, 1, 0}, kPlaneHalfWidth, kPlaneHalfHeight);
+}
 
 void AddKeys(TAnim& track, const float (&times)[7], const float (&values)[7][3]) {
   for (int k = 0; k < 7; ++k) track.Keys().Append(TAnimKey(values[k], times[k]));
@@ -148,9 +152,7 @@ void TFloater::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   context->SetLighting(false);
   context->Rotate(90, 1, 0, 0);
 
-  context->SetTexture(0, BackgroundTex.get());
-  SetReplaceMode(context, kReplace);
-  DrawPlane(render);
+  DrawPlane(context, render, BackgroundTex.get());
 
   context->SetTexture(0, nullptr);
   context->Translate(0, 0, 0.1f);
@@ -158,9 +160,7 @@ void TFloater::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   context->Translate(0, 0, 0.1f);
 
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
-  context->SetTexture(0, FlowerTex.get());
-  SetReplaceMode(context, kReplace);
-  DrawPlane(render);
+  DrawPlane(context, render, FlowerTex.get());
   context->SetBlendFunc(bfZero, bfZero);
   context->SetTexture(0, nullptr);
 
@@ -169,9 +169,7 @@ void TFloater::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   context->Translate(0, 0, 0.1f);
 
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
-  context->SetTexture(0, FrameTex.get());
-  SetReplaceMode(context, kReplace);
-  DrawPlane(render);
+  DrawPlane(context, render, FrameTex.get());
 
   context->Rotate(-90, 1, 0, 0);
   context->SetLighting(true);

@@ -74,7 +74,6 @@ void TWindow::Maximize() {
 }
 
 void TWindow::Hide() { SDL_HideWindow(native_); }
-void TWindow::Show() { SDL_ShowWindow(native_); }
 
 void TWindow::ClientSize(int* width, int* height) const { SDL_GL_GetDrawableSize(native_, width, height); }
 

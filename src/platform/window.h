@@ -57,7 +57,6 @@ class TWindow {
 
   void Maximize();
   void Hide();
-  void Show();
   void ClientSize(int* width, int* height) const;
   // Borderless, at the desktop origin, covering the whole desktop.
   void CoverDesktop();

@@ -32,7 +32,10 @@ std::string OpenWindows(double lo, double hi) {
   std::string names;
   const float mid = float((lo + hi) / 2);
   for (size_t w = 0; w < TimeWindows.size(); ++w)
-    if (TimeWindows[w].Open(mid)) names += (names.empty() ? "" : ",") + std::to_string(w + 1);
+    if (TimeWindows[w].Open(mid)) {
+      if (!names.empty()) names += ',';
+      names += std::to_string(w + 1);
+    }
   return names.empty() ? "-" : names;
 }
 

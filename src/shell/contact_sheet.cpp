@@ -11,6 +11,7 @@
 #include "shell/offline_modes.h"
 #include "shell/offline_show.h"
 #include "shell/png_file.h"
+#include "shell/timeline.h"
 
 namespace nt {
 namespace {
@@ -71,7 +72,7 @@ int RunSheet(const TOptions& options) {
       std::copy_n(thumb.data() + size_t(y) * size_t(tw) * 3, size_t(tw) * 3,
                   sheet.data() + (size_t(y0 + y) * size_t(width) + size_t(x0)) * 3);
     char label[32];
-    std::snprintf(label, sizeof label, "%.1f s  t=%.1f", options.sheetTimes[size_t(i)], options.sheetTimes[size_t(i)] * 0.6);
+    std::snprintf(label, sizeof label, "%.1f s  t=%.1f", options.sheetTimes[size_t(i)], options.sheetTimes[size_t(i)] * TimelineUnitsPerSecond);
     DrawLabel(sheet, width, height, x0, y0 + th + 6, LabelScale, label, LabelColor);
   }
   WritePng(options.outputPath, width, height, 3, sheet);

@@ -5,7 +5,6 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/debugger_output.h"
 #include "platform/net/net_debug.h"
-#include "render/exception.h"
 #include "render/opengl/device.h"
 #include "resources/flexible_stream.h"
 #include "shell/draw_frame.h"
@@ -35,7 +34,6 @@ void TForm1::FormCreate() {
   Debug().Clear();
   Debug().SetAppName("nova tundra demo");
   InitDemo();
-  idleInstalled_ = true;
 }
 
 void TForm1::InitDemo() {

@@ -29,7 +29,8 @@ class TForm1 {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Window creation: debug log, start-up sequence, then the idle handler.
+  // Window creation: debug log, then the start-up sequence. The caller starts
+  // calling AppIdle only once this has returned.
   void FormCreate();
   // Idle: one frame; the loop calls again at once while the form runs.
   void AppIdle();
@@ -41,7 +42,6 @@ class TForm1 {
 
   void DrawFrame();
 
-  bool IdleInstalled() const { return idleInstalled_; }
   bool Closed() const { return closed_; }
   I3dDevice* Device() const { return device_.get(); }
   I3dContext* Context() const { return context_.get(); }
@@ -67,7 +67,6 @@ class TForm1 {
   std::vector<uint8_t> soundtrack_;  // the whole MP3, played from memory
   uint32_t stream_ = 0;
   bool audio_ = false;
-  bool idleInstalled_ = false;
   bool closed_ = false;
   std::function<void()> beforeSwap_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "support/manual_clock.h"
+#include "test_roster.h"
 #include "support/gl_recorder.h"
 
 namespace nt {
@@ -33,12 +34,7 @@ enum : int { kBlobBack = 1, kBubbleFront, kStrangeBlob, kStrangeLine, kBlobText,
              kSpiralText, kShade, kFloater, kLetters, kBubblor, kOverlay };
 
 TEffectRoster MarkerRoster() {
-  TEffectRoster r;
-  int id = 0;
-  for (auto* slot : {&r.blobBack, &r.bubbleFront, &r.strangeBlob, &r.strangeLine, &r.blobText, &r.vLines,
-                     &r.spirals, &r.spiralText, &r.shade, &r.floater, &r.letters, &r.bubblor, &r.overlay})
-    *slot = std::make_unique<TMarkerEffect>(++id);
-  return r;
+  return test::RosterOf([](int id) { return std::make_unique<TMarkerEffect>(id); });
 }
 
 class DrawFrameTest : public ::testing::Test {

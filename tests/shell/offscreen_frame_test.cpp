@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "support/manual_clock.h"
+#include "test_roster.h"
 #include "platform/window.h"
 #include "render/opengl/device.h"
 #include "shell/draw_frame.h"
@@ -37,11 +38,7 @@ TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
     ASSERT_TRUE(context);
     ASSERT_EQ(context->GetWidth(), 320);
 
-    TEffectRoster effects;
-    for (auto* slot : {&effects.blobBack, &effects.bubbleFront, &effects.strangeBlob, &effects.strangeLine,
-                       &effects.blobText, &effects.vLines, &effects.spirals, &effects.spiralText, &effects.shade,
-                       &effects.floater, &effects.letters, &effects.bubblor, &effects.overlay})
-      *slot = std::make_unique<TNothing>();
+    const TEffectRoster effects = test::RosterOf([](int) { return std::make_unique<TNothing>(); });
     device->GetTiming()->Reset();
 
     const auto centre = [&] {
