@@ -18,7 +18,6 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
   options.height = settings.height;
   options.hidden = true;
   window_ = std::make_unique<platform::TWindow>(options);
-  platform::SetMainWindow(window_.get());
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
   form_ = std::make_unique<TForm1>(*window_, show);
@@ -27,7 +26,6 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
 
 TOfflineShow::~TOfflineShow() {
   form_.reset();
-  platform::SetMainWindow(nullptr);
   window_.reset();
   platform::QuitVideo();
   platform::SetClock(nullptr);
