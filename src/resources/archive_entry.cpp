@@ -45,7 +45,6 @@ uint32_t TZLBEntry::Crc() const { return LoadU32(Bytes, CrcAt); }
 bool TZLBEntry::Stored() const { return Bytes[StoredAt] != 0; }
 
 void TZLBEntry::SetName(std::string_view name) { SetShortString(Bytes, NameAt, name); }
-void TZLBEntry::SetPath(std::string_view path) { SetShortString(Bytes, PathAt, path); }
 void TZLBEntry::SetUncompressedSize(int32_t size) { StoreU32(Bytes, SizeAt, uint32_t(size)); }
 void TZLBEntry::SetDataOffset(int32_t offset) { StoreU32(Bytes, OffsetAt, uint32_t(offset)); }
 void TZLBEntry::SetCrc(uint32_t crc) { StoreU32(Bytes, CrcAt, crc); }

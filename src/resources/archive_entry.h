@@ -24,7 +24,6 @@ class TZLBEntry {
 
   // Writer side: the unread fields stay zero. Names longer than 255 bytes throw.
   void SetName(std::string_view name);
-  void SetPath(std::string_view path);
   void SetUncompressedSize(int32_t size);
   void SetDataOffset(int32_t offset);
   void SetCrc(uint32_t crc);

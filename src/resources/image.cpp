@@ -10,6 +10,7 @@
 #include "resources/bitmap.h"
 #include "resources/flexible_stream.h"
 #include "resources/image_decoder.h"
+#include "resources/little_endian.h"
 
 namespace nt {
 
@@ -36,7 +37,7 @@ void CopyRow(std::span<const uint8_t> from, uint8_t* to, int bitsPerPixel, int32
         break;
       case 15:
       case 16: {
-        const uint16_t word = uint16_t(from[2 * size_t(x)] | from[2 * size_t(x) + 1] << 8);
+        const uint16_t word = LoadU16(from, 2 * size_t(x));
         to[3 * x + 0] = uint8_t(((word >> 10) & 0x1F) << 3);
         to[3 * x + 1] = uint8_t(((word >> 5) & 0x1F) << 3);
         to[3 * x + 2] = uint8_t((word & 0x1F) << 3);

@@ -54,24 +54,6 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
   return int64_t(position_);
 }
 
-void TMemoryStream::SetSize(size_t n) {
-  data_.resize(n);
-  position_ = std::min(position_, n);
-}
-
-void TMemoryStream::Clear() {
-  data_.clear();
-  position_ = 0;
-}
-
-void TMemoryStream::LoadFrom(TStream& source) {
-  source.SetPosition(0);
-  const int64_t size = source.Size();
-  data_.resize(size_t(size));
-  position_ = 0;
-  source.ReadBuffer(data_.data(), data_.size());
-}
-
 namespace {
 
 const char* FopenMode(TFileMode mode) {

@@ -46,10 +46,6 @@ class TMemoryStream : public TStream {
 
   uint8_t* Data() { return data_.data(); }
   const uint8_t* Data() const { return data_.data(); }
-  void SetSize(size_t n);
-  void Clear();
-  // Replaces the contents with the whole of source and rewinds.
-  void LoadFrom(TStream& source);
 
  private:
   std::vector<uint8_t> data_;

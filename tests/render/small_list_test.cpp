@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nt {
@@ -16,7 +17,9 @@ class TRecordingList final : public TList {
 
  protected:
   void Notify(void* item, TListNotification action) override {
-    log.push_back((action == lnAdded ? "+" : "-") + std::string(static_cast<const char*>(item)));
+    std::string entry(action == lnAdded ? "+" : "-");
+    entry += static_cast<const char*>(item);
+    log.push_back(std::move(entry));
   }
 };
 

@@ -34,8 +34,8 @@ TRef<TgrTree> NodeOf(const TgrLoader& classes, TStream& file, const TChunkHeader
 }  // namespace
 
 void ListScene(const std::string& path) {
-  TgrLoader classes;
-  classes.RegisterStandardClasses();
+  TgrLoader loader;
+  loader.RegisterStandardClasses();
   TFileStream file(path, TFileMode::Read);
   const int64_t size = file.Size();
   std::printf("%-4s %6s %6s %10s  %s\n", "kind", "id", "parent", "size", "name");
@@ -43,14 +43,12 @@ void ListScene(const std::string& path) {
     file.SetPosition(start);
     TChunkHeader header;
     const int64_t end = ReadChunkHeader(file, header);
-    const TRef<TgrTree> node = header.Size > 0 ? NodeOf(classes, file, header, start) : nullptr;
+    const TRef<TgrTree> node = header.Size > 0 ? NodeOf(loader, file, header, start) : nullptr;
     std::printf("%-4s %6d %6d %10d  %s\n", KindCode(header.Kind).c_str(), node ? node->Id : 0,
                 node ? node->ParentId : 0, header.Size, node ? Latin1ToUtf8(node->Name).c_str() : "");
     start = end;
   }
 
-  TgrLoader loader;
-  loader.RegisterStandardClasses();
   file.SetPosition(0);
   loader.LoadFromStream(file);
   const auto count = [](const char* what, size_t n) { std::printf("%-20s %zu\n", what, n); };

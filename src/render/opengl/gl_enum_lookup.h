@@ -1,4 +1,5 @@
-// Maps the layer's byte-sized enumerations onto OpenGL through fixed tables.
+// Maps the layer's byte-sized enumerations onto OpenGL (and other per-value
+// facts) through fixed tables.
 #pragma once
 
 #include <GL/gl.h>
@@ -11,9 +12,15 @@ namespace nt {
 // invalid-enum error instead of a read past the table.
 constexpr GLenum kUnmappedEnum = ~GLenum(0);
 
+// The table's entry at index, or fallback for an index outside it.
+template <class T, size_t N>
+T LookupOr(const T (&table)[N], unsigned index, T fallback) {
+  return index < N ? table[index] : fallback;
+}
+
 template <size_t N>
 GLenum LookupGL(const GLenum (&table)[N], unsigned index) {
-  return index < N ? table[index] : kUnmappedEnum;
+  return LookupOr(table, index, kUnmappedEnum);
 }
 
 }  // namespace nt

@@ -31,7 +31,7 @@ constexpr int kChannelCounts[] = {4, 1, 1, 2, 1, 2, 3, 1, 1, 1, 3, 4};
 // Pixel layout per image format.
 constexpr GLenum kPixelLayouts[] = {GL_ALPHA, GL_LUMINANCE, GL_RGB, GL_RGB, GL_RGBA};
 
-int ChannelCount(TTextureFormat format) { return format < std::size(kChannelCounts) ? kChannelCounts[format] : 4; }
+int ChannelCount(TTextureFormat format) { return LookupOr(kChannelCounts, format, 4); }
 
 // A context source fills the texture from the frame buffer, which these formats cannot take.
 int ContextChannelCount(TTextureFormat format) {
@@ -175,7 +175,7 @@ void T3dOpenglTexture::UploadImages() {
   const bool driverMipmaps = ExtensionUsable(extGenerateMipmap);
   const bool linearMipmap = mipmap_ == mmMipmaps || (mipmap_ == mmAutoOnly && driverMipmaps);
 
-  const int wrapCoordinates = kind_ < std::size(kWrapCoordinateCounts) ? kWrapCoordinateCounts[kind_] : 0;
+  const int wrapCoordinates = LookupOr(kWrapCoordinateCounts, kind_, 0);
   for (int i = 0; i < wrapCoordinates; ++i)
     gl.glTexParameteri(target, kWrapCoordinates[i], GLint(LookupGL(kWraps, wrap_)));
   if (filter_) {
@@ -203,7 +203,7 @@ void T3dOpenglTexture::UploadImages() {
 
 // Formats that name no internal format take the image's own layout.
 GLint T3dOpenglTexture::InternalFormatFor(I3dImage& image) const {
-  const GLenum internal = format_ < std::size(kInternalFormats) ? kInternalFormats[format_] : 0;
+  const GLenum internal = LookupOr(kInternalFormats, format_, GLenum(0));
   return GLint(internal ? internal : PixelLayout(image));
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "recorded_context.h"
 #include "render/exception.h"
+#include "resources/temp_dir.h"
 
 namespace nt {
 namespace {
@@ -209,22 +209,19 @@ TEST(Device, CreatesTexturesWithFreshNames) {
 }
 
 // A 2 x 2 true-colour TGA stored bottom row first: bottom row red, green; top row blue, white.
-std::filesystem::path WriteTestTga() {
-  const auto path = std::filesystem::temp_directory_path() / "nt_device_test.tga";
+std::string TestTga() {
   const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0};
   const uint8_t pixels[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255};  // B, G, R
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(header), sizeof header);
-  out.write(reinterpret_cast<const char*>(pixels), sizeof pixels);
-  return path;
+  return std::string(reinterpret_cast<const char*>(header), sizeof header) +
+         std::string(reinterpret_cast<const char*>(pixels), sizeof pixels);
 }
 
 TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
   test::TRecordedContext r;
-  const auto path = WriteTestTga();
+  const test::TTempDir dir;
+  const std::string path = dir.Write("device_test.tga", TestTga());
   const TRef<I3dTexture> texture =
       r.Device().CreateTextureFromFile(path.c_str(), 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, 0);
-  std::filesystem::remove(path);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetSize(0).Width, 2);
   EXPECT_EQ(texture->GetSize(0).Height, 2);
