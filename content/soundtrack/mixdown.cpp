@@ -57,30 +57,28 @@ class TDesk {
 
 TStereoBuffer Mixdown(const TScore& s) {
   TDesk desk(s);
-  const auto notes = [](auto render, const std::vector<TNote>& part) {
-    return [render, &part](TStereoBuffer& out) { render(part, out); };
-  };
-  const auto hits = [](auto render, const std::vector<THit>& part) {
+  // A channel that renders one part of the score (notes or hits) with its instrument.
+  const auto play = [](auto render, const auto& part) {
     return [render, &part](TStereoBuffer& out) { render(part, out); };
   };
 
-  desk.Channel(hits(RenderKicks, s.kick), {1.0f, 0.0f, 0.0f, 0.0f});
-  desk.Channel(hits(RenderSnares, s.snare), {1.0f, 0.0f, 0.25f, 0.0f});
-  desk.Channel(hits(RenderClaps, s.clap), {1.0f, 0.0f, 0.3f, 0.0f});
-  desk.Channel(hits(RenderClosedHats, s.closedHat), {1.0f, 0.0f, 0.05f, 0.0f});
-  desk.Channel(hits(RenderOpenHats, s.openHat), {1.0f, 0.2f, 0.1f, 0.0f});
-  desk.Channel(hits(RenderShakers, s.shaker), {1.0f, 0.0f, 0.1f, 0.0f});
-  desk.Channel(hits(RenderCrashes, s.crash), {1.0f, 0.0f, 0.15f, 0.0f});
-  desk.Channel(hits(RenderToms, s.tom), {1.0f, 0.0f, 0.25f, 0.0f});
-  desk.Channel(hits(RenderImpacts, s.impact), {1.0f, 0.0f, 0.1f, 0.0f});
+  desk.Channel(play(RenderKicks, s.kick), {1.0f, 0.0f, 0.0f, 0.0f});
+  desk.Channel(play(RenderSnares, s.snare), {1.0f, 0.0f, 0.25f, 0.0f});
+  desk.Channel(play(RenderClaps, s.clap), {1.0f, 0.0f, 0.3f, 0.0f});
+  desk.Channel(play(RenderClosedHats, s.closedHat), {1.0f, 0.0f, 0.05f, 0.0f});
+  desk.Channel(play(RenderOpenHats, s.openHat), {1.0f, 0.2f, 0.1f, 0.0f});
+  desk.Channel(play(RenderShakers, s.shaker), {1.0f, 0.0f, 0.1f, 0.0f});
+  desk.Channel(play(RenderCrashes, s.crash), {1.0f, 0.0f, 0.15f, 0.0f});
+  desk.Channel(play(RenderToms, s.tom), {1.0f, 0.0f, 0.25f, 0.0f});
+  desk.Channel(play(RenderImpacts, s.impact), {1.0f, 0.0f, 0.1f, 0.0f});
   desk.Channel([&s](TStereoBuffer& out) { RenderSweeps(s.sweeps, out); }, {1.0f, 0.0f, 0.3f, 0.0f});
 
   desk.Channel([&s](TStereoBuffer& out) { RenderPad(s.pad, s.padCutoff, s.padLevel, out); }, {1.0f, 0.6f, 0.3f, 0.0f});
-  desk.Channel(notes(RenderBass, s.bass), {1.0f, 0.5f, 0.0f, 0.0f});
-  desk.Channel(notes(RenderPluck, s.pluck), {1.0f, 0.4f, 0.25f, 0.25f});
-  desk.Channel(notes(RenderKeys, s.keys), {1.0f, 0.3f, 0.35f, 0.15f});
-  desk.Channel(notes(RenderLead, s.lead), {1.0f, 0.15f, 0.3f, 0.3f});
-  desk.Channel(notes(RenderLead, s.leadHigh), {0.35f, 0.15f, 0.4f, 0.4f});
+  desk.Channel(play(RenderBass, s.bass), {1.0f, 0.5f, 0.0f, 0.0f});
+  desk.Channel(play(RenderPluck, s.pluck), {1.0f, 0.4f, 0.25f, 0.25f});
+  desk.Channel(play(RenderKeys, s.keys), {1.0f, 0.3f, 0.35f, 0.15f});
+  desk.Channel(play(RenderLead, s.lead), {1.0f, 0.15f, 0.3f, 0.3f});
+  desk.Channel(play(RenderLead, s.leadHigh), {0.35f, 0.15f, 0.4f, 0.4f});
   return desk.Finish();
 }
 

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "envelope.h"
 #include "instruments.h"
 #include "oscillators.h"
@@ -21,15 +19,13 @@ void RenderPluck(std::span<const TNote> notes, TStereoBuffer& out) {
     TSquare square(0.25);
     saw.SetFrequency(hz);
     square.SetFrequency(hz * 1.003);
-    TStateVariableFilter filter;
     TEnvelope envelope(kPluckEnvelope, note.length);
     const TPanGains pan = Pan(note.pan);
-    const double brightness = note.tone * (500.0 + 5000.0 * note.velocity);
+    TSnappingLowPass filter(350.0, note.tone * (500.0 + 5000.0 * note.velocity), 0.05, 1.2, kControlInterval);
     const std::size_t start = ToSample(note.start);
     for (std::size_t i = 0; i < envelope.Length(); ++i) {
-      if (i % kControlInterval == 0) filter.Set(350.0 + brightness * std::exp(-double(i) / (0.05 * kSampleRate)), 1.2);
       const float sample =
-          filter.LowPass(saw.Next() + 0.5f * square.Next()) * envelope.Next() * note.velocity * kPluckGain;
+          filter.Next(saw.Next() + 0.5f * square.Next()) * envelope.Next() * note.velocity * kPluckGain;
       out.AddPanned(start + i, sample, pan);
     }
   }

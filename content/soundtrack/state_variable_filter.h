@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "synth_math.h"
 
@@ -38,6 +39,27 @@ class TStateVariableFilter {
  private:
   double k_ = 1.0, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;
   double ic1_ = 0.0, ic2_ = 0.0;
+};
+
+// A low-pass that opens with a note and closes again: the cutoff falls from
+// floorHz + sweepHz towards floorHz with time constant decaySeconds, updated
+// every controlInterval samples. For plucked sounds.
+class TSnappingLowPass {
+ public:
+  TSnappingLowPass(double floorHz, double sweepHz, double decaySeconds, double q, std::size_t controlInterval)
+      : floorHz_(floorHz), sweepHz_(sweepHz), decaySamples_(decaySeconds * kSampleRate), q_(q),
+        controlInterval_(controlInterval) {}
+  float Next(float input) {
+    if (i_ % controlInterval_ == 0) filter_.Set(floorHz_ + sweepHz_ * std::exp(-double(i_) / decaySamples_), q_);
+    ++i_;
+    return filter_.LowPass(input);
+  }
+
+ private:
+  double floorHz_, sweepHz_, decaySamples_, q_;
+  std::size_t controlInterval_;
+  std::size_t i_ = 0;
+  TStateVariableFilter filter_;
 };
 
 }  // namespace nt::soundtrack

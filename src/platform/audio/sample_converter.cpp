@@ -2,17 +2,15 @@
 
 #include <SDL2/SDL.h>
 
-#include <vector>
-
 #include "render/exception.h"
 
 namespace nt::audio {
 
 TSampleConverter::TSampleConverter(int stereoInputRate, TPcmFormat output)
-    : inputRate_(stereoInputRate),
-      stream_(SDL_NewAudioStream(AUDIO_S16SYS, 2, stereoInputRate, AUDIO_F32SYS, Uint8(output.channels),
+    : stream_(SDL_NewAudioStream(AUDIO_S16SYS, 2, stereoInputRate, AUDIO_F32SYS, Uint8(output.channels),
                                  output.sampleRate)),
-      output_(output) {
+      output_(output),
+      tailSilence_(stereoInputRate != output.sampleRate ? 2 * std::size_t(stereoInputRate / 50) : 0, 0) {
   if (!stream_) {
     throw Exception(Format("Cannot convert %d Hz stereo to %d Hz with %d channels (%s)", stereoInputRate,
                            output.sampleRate, output.channels, SDL_GetError()));
@@ -28,10 +26,7 @@ void TSampleConverter::Put(std::span<const int16_t> stereoSamples) {
 void TSampleConverter::Flush() {
   // SDL 2's flush keeps the resampler's last few milliseconds back; a little
   // silence after the end pushes them out.
-  if (inputRate_ != output_.sampleRate) {
-    const std::vector<int16_t> silence(2 * std::size_t(inputRate_ / 50), 0);
-    Put(silence);
-  }
+  if (!tailSilence_.empty()) Put(tailSilence_);
   SDL_AudioStreamFlush(stream_);
 }
 

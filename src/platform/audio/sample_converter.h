@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 struct _SDL_AudioStream;
 
@@ -37,9 +38,10 @@ class TSampleConverter {
   std::size_t Get(std::span<float> out);
 
  private:
-  int inputRate_;
   _SDL_AudioStream* stream_;
   TPcmFormat output_;
+  // Put after the end when resampling (see Flush); made here, not on the audio thread.
+  std::vector<int16_t> tailSilence_;
 };
 
 }  // namespace nt::audio
