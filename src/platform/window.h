@@ -29,6 +29,15 @@ struct TWindowOptions {
   bool borderless = true;
   bool hidden = false;
   std::string title = "Form1";
+
+  // A window nobody sees, for drawing offscreen.
+  static TWindowOptions Hidden(int width, int height) {
+    TWindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    return options;
+  }
 };
 
 // Starts the video subsystem. driver: null for SDL's choice, or e.g. "offscreen".

@@ -13,11 +13,7 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
   std::string why;
   if (!platform::InitVideo("offscreen", &why))
     throw Exception("Unable to start offscreen rendering: " + why);
-  platform::TWindowOptions options;
-  options.width = settings.width;
-  options.height = settings.height;
-  options.hidden = true;
-  window_ = std::make_unique<platform::TWindow>(options);
+  window_ = std::make_unique<platform::TWindow>(platform::TWindowOptions::Hidden(settings.width, settings.height));
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
   form_ = std::make_unique<TForm1>(*window_, show);

@@ -26,11 +26,7 @@ TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
   test::TManualClock clock;
   platform::SetClock(&clock);
   {
-    platform::TWindowOptions options;
-    options.width = 320;
-    options.height = 240;
-    options.hidden = true;
-    platform::TWindow window(options);
+    platform::TWindow window(platform::TWindowOptions::Hidden(320, 240));
     TRef<I3dDevice> device = CreateOpenGLDevice();
     TContextParams params;
     params.DoubleBuffer = 1;

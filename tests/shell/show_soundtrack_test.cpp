@@ -56,11 +56,7 @@ TEST(ShowSoundtrack, OutputReceivesTheTrackFromItsStart) {
     TWorkingDirectory inRun(run);
     std::string why;
     ASSERT_TRUE(platform::InitVideo("offscreen", &why)) << why;
-    platform::TWindowOptions options;
-    options.width = 160;
-    options.height = 120;
-    options.hidden = true;
-    platform::TWindow window(options);
+    platform::TWindow window(platform::TWindowOptions::Hidden(160, 120));
     TShowSettings settings;
     settings.hideCursor = settings.maximize = settings.switchDisplayMode = false;
     {

@@ -58,11 +58,7 @@ void UnitSquareProjection(I3dContext& context) {
 }
 
 TEST_F(OffscreenRoundTrip, TextureTakesWhatTheOffscreenContextDrew) {
-  platform::TWindowOptions options;
-  options.width = 96;
-  options.height = 48;
-  options.hidden = true;
-  platform::TWindow window(options);
+  platform::TWindow window(platform::TWindowOptions::Hidden(96, 48));
 
   const TRef<I3dDevice> device = CreateOpenGLDevice();
   TContextParams params;

@@ -1,0 +1,195 @@
+// bench-fill: what one full-view layer costs this machine's OpenGL at the show's
+// bench size (800x600), for the kinds of layer the show stacks, next to how
+// steadily the machine runs plain CPU work. A frame's budget divided by these
+// figures says how many layers fit in it; the CPU row says how far the slowest
+// frames stray from the median for reasons outside the program.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "render/exception.h"
+#include "render/interfaces.h"
+#include "render/opengl/device.h"
+#include "render/opengl/gl_table.h"
+
+namespace {
+
+using namespace nt;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Width = 800, Height = 600;
+constexpr int Frames = 200;
+constexpr int TextureSize = 512;  // magnified over the view, as the show's planes are
+
+struct TStats {
+  double median, p99;
+};
+
+TStats Summarise(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](double p) { return ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))]; };
+  return {at(0.5), at(0.99)};
+}
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// Each frame: clear, draw, and wait until the rasteriser has finished.
+TStats TimeFrames(const std::function<void()>& draw) {
+  std::vector<double> ms;
+  for (int i = 0; i < Frames; ++i) {
+    const auto start = Clock::now();
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    gl.glFinish();
+    ms.push_back(Milliseconds(start));
+  }
+  return Summarise(ms);
+}
+
+// A fixed piece of arithmetic of about a frame's length, repeated as often as there are frames.
+TStats TimeCpuWork() {
+  std::vector<double> ms;
+  for (int i = 0; i < Frames; ++i) {
+    const auto start = Clock::now();
+    volatile double x = 0;
+    for (int k = 0; k < 2'000'000; ++k) x = x + double(k) * 0.5;
+    ms.push_back(Milliseconds(start));
+  }
+  return Summarise(ms);
+}
+
+// A mipmapped RGBA picture with soft detail and an alpha that varies, so that
+// blending and filtering do real work.
+GLuint MakeTexture() {
+  std::vector<uint8_t> texels(size_t(TextureSize) * TextureSize * 4);
+  for (int y = 0; y < TextureSize; ++y)
+    for (int x = 0; x < TextureSize; ++x) {
+      uint8_t* t = &texels[(size_t(y) * TextureSize + size_t(x)) * 4];
+      t[0] = uint8_t(x / 2);
+      t[1] = uint8_t(y / 2);
+      t[2] = uint8_t((x ^ y) & 0xFF);
+      t[3] = uint8_t((x + y) / 4);
+    }
+  GLuint name = 0;
+  gl.glGenTextures(1, &name);
+  gl.glBindTexture(GL_TEXTURE_2D, name);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl.gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, TextureSize, TextureSize, GL_RGBA, GL_UNSIGNED_BYTE,
+                       texels.data());
+  return name;
+}
+
+// The whole view at depth z (-1 nearest, 1 farthest), in normalised device coordinates.
+void FullViewQuad(float z) {
+  gl.glBegin(GL_TRIANGLE_FAN);
+  constexpr float corners[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (const auto& [s, t] : corners) {
+    gl.glTexCoord2f(s, t);
+    gl.glVertex3f(s * 2 - 1, t * 2 - 1, z);
+  }
+  gl.glEnd();
+}
+
+void SetTextured(bool on) { on ? gl.glEnable(GL_TEXTURE_2D) : gl.glDisable(GL_TEXTURE_2D); }
+void SetBlended(bool on) {
+  gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  on ? gl.glEnable(GL_BLEND) : gl.glDisable(GL_BLEND);
+}
+
+constexpr int LayersPerFrame = 4;
+
+struct TLayerCase {
+  const char* name;
+  bool textured, blended;
+  bool hidden;  // the depth buffer already holds something nearer: every fragment fails its test
+};
+
+constexpr TLayerCase LayerCases[] = {
+    {"flat, opaque", false, false, false},
+    {"flat, blended", false, true, false},
+    {"textured (trilinear, clamp), opaque", true, false, false},
+    {"textured (trilinear, clamp), blended", true, true, false},
+    {"flat, blended, hidden", false, true, true},
+    {"textured, blended, hidden", true, true, true},
+};
+
+// Layers drawn back to front, each nearer than the last.
+TStats TimeLayers(int layers, bool textured, const std::function<bool(int)>& blendedLayer, bool hidden) {
+  gl.glClearDepth(hidden ? 0 : 1);
+  const TStats s = TimeFrames([&] {
+    SetTextured(textured);
+    gl.glColor4f(0.9f, 0.6f, 0.3f, 0.6f);
+    for (int i = 0; i < layers; ++i) {
+      SetBlended(blendedLayer(i));
+      FullViewQuad(0.5f - 0.1f * float(i));
+    }
+  });
+  gl.glClearDepth(1);
+  return s;
+}
+
+void PrintRow(const std::string& name, const TStats& s, double perLayer) {
+  std::printf("%-46s %10.2f %10.2f", name.c_str(), s.median, s.p99);
+  perLayer > 0 ? std::printf(" %10.2f\n", perLayer) : std::printf("\n");
+}
+
+int Run() {
+  std::string why;
+  if (!platform::InitVideo("offscreen", &why)) throw Exception("Unable to start offscreen rendering: " + why);
+  platform::TWindow window(platform::TWindowOptions::Hidden(Width, Height));
+  TRef<I3dDevice> device = CreateOpenGLDevice();
+  TContextParams params;
+  params.DoubleBuffer = 1;
+  TRef<I3dContext> context = device->CreateContext(window.Handle(), params);
+  context->MakeCurrent();
+
+  gl.glViewport(0, 0, Width, Height);
+  for (GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
+    gl.glMatrixMode(matrix);
+    gl.glLoadIdentity();
+  }
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glDepthFunc(GL_LESS);
+  gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  const GLuint texture = MakeTexture();
+
+  std::printf("%s, %dx%d, %d frames a case\n", reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER)),
+              Width, Height, Frames);
+  std::printf("%-46s %10s %10s %10s\n", "frame", "median ms", "p99 ms", "a layer ms");
+  const TStats empty = TimeLayers(0, false, [](int) { return false; }, false);
+  PrintRow("clear and finish only", empty, 0);
+  for (const TLayerCase& c : LayerCases) {
+    const TStats s = TimeLayers(LayersPerFrame, c.textured, [&](int) { return c.blended; }, c.hidden);
+    PrintRow(std::to_string(LayersPerFrame) + " layers " + c.name, s, (s.median - empty.median) / LayersPerFrame);
+  }
+  // The closing scene's planes: a picture, then two pictures blended over it.
+  PrintRow("textured: 1 opaque, 2 blended over it", TimeLayers(3, true, [](int i) { return i > 0; }, false), 0);
+  PrintRow("plain CPU work, no drawing", TimeCpuWork(), 0);
+
+  gl.glDeleteTextures(1, &texture);
+  context = nullptr;
+  device = nullptr;
+  platform::QuitVideo();
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+}
