@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "scene/scene_test_files.h"
+
 namespace nt::test {
-namespace {
-
-// A 2 x 2 uncompressed 24-bit TGA.
-std::string TinyTga() {
-  std::string tga(18, '\0');
-  tga[2] = 2;
-  tga[12] = 2;
-  tga[14] = 2;
-  tga[16] = 24;
-  return tga + std::string(2 * 2 * 3, '\x80');
-}
-
-}  // namespace
 
 TEffectBench::TEffectBench() : setup(MakeRecordingSetup(800, 600)) { setup.context->BeginScene(); }
 
@@ -36,7 +26,7 @@ void TEffectBench::Draw(TDemoEff& effect, float dt) {
   effect.Draw(setup.device.get(), setup.context.get(), setup.render.get(), dt);
 }
 
-TShowDirectory::TShowDirectory() : previous_(std::filesystem::current_path()) {
+TShowDirectory::TShowDirectory() {
   const std::filesystem::path run = std::filesystem::path(NT_BUILD_DIR) / "run";
   for (const char* font : {"sea7.ttf", "neuropol.ttf"}) {
     if (!std::filesystem::exists(run / font))
@@ -44,11 +34,8 @@ TShowDirectory::TShowDirectory() : previous_(std::filesystem::current_path()) {
     std::filesystem::create_symlink(run / font, dir_.File(font));
   }
   // Names are taken literally in file mode, backslash included.
-  dir_.Write("resources\\the end.tga", TinyTga());
-  std::filesystem::current_path(dir_.File(""));
+  dir_.Write("resources\\the end.tga", TgaBytes(2, 2, 24, std::vector<uint8_t>(12, 0x80)));
 }
-
-TShowDirectory::~TShowDirectory() { std::filesystem::current_path(previous_); }
 
 std::vector<TPrimitive> Primitives(const std::vector<TGLCall>& calls) {
   std::vector<TPrimitive> out;

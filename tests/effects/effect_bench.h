@@ -3,13 +3,13 @@
 
 #include <GL/gl.h>
 
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "effects/demo_eff.h"
-#include "resources/temp_dir.h"
 #include "support/gl_recorder.h"
+#include "support/temp_files.h"
+#include "support/working_directory.h"
 
 namespace nt::test {
 
@@ -34,11 +34,10 @@ class TEffectBench {
 class TShowDirectory {
  public:
   TShowDirectory();
-  ~TShowDirectory();
 
  private:
   TTempDir dir_;
-  std::filesystem::path previous_;
+  TWorkingDirectory inDir_{dir_.Path()};
 };
 
 // One glBegin .. glEnd bracket.

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "effect_bench.h"
-#include "resources/temp_dir.h"
 #include "scene/scene_test_files.h"
+#include "support/temp_files.h"
+#include "support/working_directory.h"
 
 namespace nt {
 namespace {
@@ -43,7 +43,7 @@ TEST(Floater, CameraTracksHoldThenFlyAndStop) {
 // A working directory with the scene file and pictures the closing scene opens.
 class TFloaterData {
  public:
-  TFloaterData() : previous_(std::filesystem::current_path()) {
+  TFloaterData() {
     test::TSceneBytes scene;
     int32_t id = 1;
     for (const char* name : {"ChamferBox01", "Sk\xE4rm01", "OilTank01", "Speaker1", "Sphere01"}) {
@@ -55,13 +55,11 @@ class TFloaterData {
                                 "Plastic_orchids-background.tga", "sphere.tga", "sphere1.tga"}) {
       dir_.Write(std::string("resources\\") + picture, test::TgaBytes(2, 2, 24, std::vector<uint8_t>(12, 90)));
     }
-    std::filesystem::current_path(dir_.File(""));
   }
-  ~TFloaterData() { std::filesystem::current_path(previous_); }
 
  private:
   test::TTempDir dir_;
-  std::filesystem::path previous_;
+  test::TWorkingDirectory inDir_{dir_.Path()};
 };
 
 class FloaterTest : public ::testing::Test {

@@ -7,21 +7,15 @@
 #include "effect_bench.h"
 #include "math/color.h"
 #include "platform/clock.h"
+#include "support/manual_clock.h"
 
 namespace nt {
 namespace {
 
-class TFixedTimeOfDay final : public platform::TClockSource {
- public:
-  int64_t Counter() override { return 0; }
-  int64_t Frequency() override { return 1000; }
-  uint32_t TickCount() override { return 0; }
-  platform::TTimeOfDay UtcTimeOfDay() override { return {1, 2, 3, 4}; }
-};
-
 class LettersTest : public ::testing::Test {
  protected:
   LettersTest() {
+    clock_.timeOfDay = {1, 2, 3, 4};
     platform::SetClock(&clock_);
     bench_.Init(effect_, true);
   }
@@ -34,7 +28,7 @@ class LettersTest : public ::testing::Test {
     bench_.Draw(effect_, 0);
   }
 
-  TFixedTimeOfDay clock_;
+  test::TManualClock clock_;
   test::TShowDirectory dir_;
   test::TEffectBench bench_;
   TLetters effect_;

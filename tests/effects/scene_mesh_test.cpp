@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "render/exception.h"
-#include "resources/temp_dir.h"
 #include "scene/scene_test_files.h"
 #include "support/gl_recorder.h"
+#include "support/temp_files.h"
 
 namespace nt {
 namespace {

@@ -2,27 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "effect_bench.h"
-#include "resources/temp_dir.h"
 #include "scene/scene_test_files.h"
+#include "support/temp_files.h"
+#include "support/working_directory.h"
 
 namespace nt {
 namespace {
 
 class ShadeTest : public ::testing::Test {
  protected:
-  ShadeTest() : previous_(std::filesystem::current_path()) {
+  ShadeTest() {
     // Names are taken literally in file mode, backslash included.
     dir_.Write("resources\\1.tga", test::TgaBytes(2, 2, 24, std::vector<uint8_t>(12, 60)));
-    std::filesystem::current_path(dir_.File(""));
     bench_.Init(shade_, true);
   }
-  ~ShadeTest() override { std::filesystem::current_path(previous_); }
 
   test::TTempDir dir_;
-  std::filesystem::path previous_;
+  test::TWorkingDirectory inDir_{dir_.Path()};
   test::TEffectBench bench_;
   TShade shade_;
 };

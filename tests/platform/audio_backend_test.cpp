@@ -7,6 +7,7 @@
 
 #include "audio_test_tones.h"
 #include "platform/debugger_output.h"
+#include "support/scoped_env.h"
 
 namespace nt::audio {
 namespace {

@@ -3,22 +3,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "audio_test_tones.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/offline_decode.h"
+#include "support/scoped_env.h"
+#include "support/temp_files.h"
 
 namespace nt::audio {
 namespace {
-
-std::vector<float> ReadFloats(const std::filesystem::path& path) {
-  const auto bytes = test::ReadFile(path);
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-  return samples;
-}
 
 std::size_t FirstNonZero(std::span<const float> samples) {
   return std::size_t(std::find_if(samples.begin(), samples.end(), [](float s) { return s != 0.0f; }) - samples.begin());
@@ -52,7 +47,7 @@ TEST(AudioDiskOutputTest, TheDeviceGetsExactlyTheDecodedSoundtrack) {
   }
   Shutdown();
 
-  const auto written = ReadFloats(output.Path());
+  const auto written = test::ReadFileAs<float>(output.Path());
   ASSERT_GE(written.size() * sizeof(float), wantedBytes);
   // Before the stream played the device got silence; then the soundtrack, sample for sample.
   const std::size_t soundStarts = FirstNonZero(written);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <mpg123.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -8,6 +9,7 @@
 #include "audio_test_tones.h"
 #include "platform/audio/mp3_decoder.h"
 #include "render/exception.h"
+#include "support/temp_files.h"
 
 namespace nt::audio {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/audio/offline_decode.h"
 #include "platform/audio/wav_writer.h"
 #include "render/exception.h"
+#include "support/temp_files.h"
 
 namespace nt::audio {
 namespace {
@@ -26,7 +27,7 @@ TEST(WavWriterTest, WritesA44kStereo16BitFileHoldingTheSamples) {
   const std::vector<int16_t> samples{0, 1, -1, 32767, -32768, 1234, -4321, 0};
   test::TTempFile file(".wav");
   WriteWav(file.Path(), samples);
-  const auto bytes = test::ReadFile(file.Path());
+  const auto bytes = test::ReadFileAs<std::byte>(file.Path());
 
   ASSERT_EQ(bytes.size(), 44 + 2 * samples.size());
   EXPECT_EQ(TagAt(bytes, 0), "RIFF");
@@ -52,7 +53,7 @@ TEST(WavWriterTest, ACapturedSpanHoldsExactlyThatMuchSoundtrack) {
     const auto samples = DecodeMp3Span(mp3, from, to);
     test::TTempFile file(".wav");
     WriteWav(file.Path(), samples);
-    const auto bytes = test::ReadFile(file.Path());
+    const auto bytes = test::ReadFileAs<std::byte>(file.Path());
     const auto frames = std::size_t(std::llround(to * 44100) - std::llround(from * 44100));
     EXPECT_EQ(U32At(bytes, 40), 4 * frames) << from << " to " << to;
     EXPECT_EQ(bytes.size(), 44 + 4 * frames) << from << " to " << to;

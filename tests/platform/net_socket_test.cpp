@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loopback.h"
 #include "platform/net/socket_address.h"
 #include "platform/net/tcp_listener.h"
 #include "platform/net/tcp_stream.h"
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 // Generous: these waits end as soon as the loopback delivers.
 constexpr auto kPatience = 5s;
 
-TSocketAddress Ipv4Loopback(uint16_t port) { return ResolveHost("127.0.0.1", port).at(0); }
+using test::Ipv4Loopback;
 
 std::span<const std::byte> AsBytes(std::string_view text) { return std::as_bytes(std::span(text)); }
 

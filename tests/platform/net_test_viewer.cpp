@@ -4,7 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform/net/socket_address.h"
+#include "loopback.h"
 #include "platform/net/socket_wait.h"
 
 namespace nt::test {
@@ -14,8 +14,6 @@ using namespace std::chrono_literals;
 
 // Only guards against a hang; a passing test never waits this long.
 constexpr auto kPatience = 10s;
-
-platform::TSocketAddress Ipv4Loopback(uint16_t port) { return platform::ResolveHost("127.0.0.1", port).at(0); }
 
 void Append(TBytes& to, std::span<const std::byte> bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
 

@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "support/manual_clock.h"
 
 namespace nt {
 namespace {
 
-// A counter at 1000 ticks per second that moves only when told.
-class TFakeClock final : public platform::TClockSource {
- public:
-  int64_t Counter() override { return counter; }
-  int64_t Frequency() override { return 1000; }
-  uint32_t TickCount() override { return uint32_t(counter); }
-  platform::TTimeOfDay UtcTimeOfDay() override { return {}; }
-
-  int64_t counter = 5000;
-};
-
 class TimingTest : public ::testing::Test {
  protected:
-  TimingTest() { platform::SetClock(&clock_); }
+  TimingTest() {
+    // Well away from zero, so timing measured from zero rather than from construction shows.
+    clock_.counter = 5000;
+    platform::SetClock(&clock_);
+  }
   ~TimingTest() override { platform::SetClock(nullptr); }
 
   // Advances the counter by `ms` milliseconds, then ticks.
@@ -29,7 +23,7 @@ class TimingTest : public ::testing::Test {
     timing.Tick();
   }
 
-  TFakeClock clock_;
+  test::TManualClock clock_;
 };
 
 TEST_F(TimingTest, TickMeasuresFromConstruction) {

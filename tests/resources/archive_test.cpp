@@ -8,7 +8,7 @@
 #include "raw_archive.h"
 #include "render/exception.h"
 #include "support/exception_message.h"
-#include "temp_dir.h"
+#include "support/temp_files.h"
 
 namespace nt {
 namespace {

@@ -5,24 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "memory_source.h"
 #include "raw_archive.h"
 #include "render/exception.h"
 #include "resources/archive.h"
-#include "temp_dir.h"
+#include "support/temp_files.h"
 
 namespace nt {
 namespace {
 
 using test::RawEntrySize;
 using test::RawTrailerSize;
+using test::StreamOf;
 using test::TRawMember;
-
-TMemoryStream StreamOf(const std::string& bytes) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  return stream;
-}
 
 std::string Write(const std::vector<TRawMember>& members, TZLBWriteOptions options) {
   TMemoryStream out;

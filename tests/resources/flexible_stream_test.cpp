@@ -7,9 +7,9 @@
 
 #include "raw_archive.h"
 #include "render/exception.h"
-#include "support/exception_message.h"
 #include "resources/archive.h"
-#include "temp_dir.h"
+#include "support/exception_message.h"
+#include "support/temp_files.h"
 
 namespace nt {
 namespace {
@@ -163,16 +163,16 @@ TEST_F(FlexibleStreamTest, SavedStatisticsEndEveryLineWithCrLf) {
   stream.Read(&byte, 1);
   const std::string statFile = dir_.File("stat.txt");
   TFlexibleStream::SaveStatistics(statFile);
-  EXPECT_EQ(test::TTempDir::Read(statFile),
+  EXPECT_EQ(test::ReadFile(statFile),
             "Mode : Package\r\nArchive : " + archivePath_ + "\r\nRead : resource\\tv.z3u\r\n");
 
   TFlexibleStream::SetStatistics(true);  // a new, empty list
   TFlexibleStream::SaveStatistics(statFile);
-  EXPECT_EQ(test::TTempDir::Read(statFile), "");
+  EXPECT_EQ(test::ReadFile(statFile), "");
   TFlexibleStream::SetStatistics(false);
   dir_.Write("stat.txt", "old");
   TFlexibleStream::SaveStatistics(statFile);
-  EXPECT_EQ(test::TTempDir::Read(statFile), "");
+  EXPECT_EQ(test::ReadFile(statFile), "");
 }
 
 }  // namespace

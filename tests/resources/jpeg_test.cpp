@@ -7,12 +7,14 @@
 
 #include <jpeglib.h>
 
+#include "memory_source.h"
 #include "render/exception.h"
 #include "resources/image.h"
-#include "resources/stream.h"
 
 namespace nt {
 namespace {
+
+using test::LoadImage;
 
 // A JPEG made with libjpeg's own compressor: left half red, right half blue,
 // or one grey level when components is 1.
@@ -53,15 +55,6 @@ std::string MakeJpeg(int width, int height, int components) {
   return bytes;
 }
 
-TRef<I3dImage> Load(const std::string& bytes) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  TRef<I3dImage> image = CreateImage();
-  image->LoadFromStream(stream);
-  return image;
-}
-
 void ExpectNear(const TRef<I3dImage>& image, int x, int y, int r, int g, int b) {
   uint8_t rgb[3];
   image->GetRGB(x, y, rgb);
@@ -71,7 +64,7 @@ void ExpectNear(const TRef<I3dImage>& image, int x, int y, int r, int g, int b) 
 }
 
 TEST(JpegTest, ColourJpegLoadsAsRgb) {
-  const auto image = Load(MakeJpeg(32, 16, 3));
+  const auto image = LoadImage(MakeJpeg(32, 16, 3));
   ASSERT_EQ(image->GetFormat(), 3);
   ASSERT_EQ(image->GetWidth(), 32);
   ASSERT_EQ(image->GetHeight(), 16);
@@ -80,7 +73,7 @@ TEST(JpegTest, ColourJpegLoadsAsRgb) {
 }
 
 TEST(JpegTest, GreyJpegLoadsAsRgbWithEqualChannels) {
-  const auto image = Load(MakeJpeg(8, 8, 1));
+  const auto image = LoadImage(MakeJpeg(8, 8, 1));
   ASSERT_EQ(image->GetFormat(), 3);
   ExpectNear(image, 4, 4, 77, 77, 77);
 }
@@ -89,7 +82,7 @@ TEST(JpegTest, TruncatedScanDataStillGivesTheDeclaredPicture) {
   const std::string whole = MakeJpeg(64, 64, 3);
   const size_t scan = whole.find("\xFF\xDA");
   ASSERT_NE(scan, std::string::npos);
-  const auto image = Load(whole.substr(0, scan + (whole.size() - scan) / 2));
+  const auto image = LoadImage(whole.substr(0, scan + (whole.size() - scan) / 2));
   EXPECT_EQ(image->GetWidth(), 64);
   EXPECT_EQ(image->GetHeight(), 64);
 }
@@ -98,7 +91,7 @@ TEST(JpegTest, UnrecognisedContentRaisesTheDecodersMessage) {
   const std::string whole = MakeJpeg(16, 16, 3);
   for (const std::string& bytes : {std::string(40, 'x'), whole.substr(0, 30), std::string()}) {
     try {
-      Load(bytes);
+      LoadImage(bytes);
       ADD_FAILURE() << "loaded " << bytes.size() << " bytes";
     } catch (const Exception& e) {
       EXPECT_STRNE(e.what(), "");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "memory_source.h"
 #include "render/exception.h"
 #include "resources/image.h"
 #include "resources/stream.h"
@@ -10,6 +11,9 @@
 
 namespace nt {
 namespace {
+
+using test::LoadImage;
+using test::StreamOf;
 
 struct TTgaHeader {
   uint8_t Type;
@@ -41,20 +45,6 @@ std::string MakeTga(const TTgaHeader& h, const std::string& body) {
   return out + std::string(h.IdLength, 'I') + body;
 }
 
-TMemoryStream StreamOf(const std::string& bytes) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  return stream;
-}
-
-TRef<I3dImage> Load(const std::string& bytes) {
-  TMemoryStream stream = StreamOf(bytes);
-  TRef<I3dImage> image = CreateImage();
-  image->LoadFromStream(stream);
-  return image;
-}
-
 std::string Pixels(const TRef<I3dImage>& image) {
   const size_t size = size_t(image->GetWidth()) * size_t(image->GetHeight()) *
                       size_t(BytesPerPixelOf(image->GetFormat()));
@@ -76,8 +66,8 @@ TEST(TgaTest, GreyscaleBottomUpAndTopDownGiveTheSameTopFirstImage) {
       topFirst += value(255 - k, x);
     }
   }
-  const auto bottomUp = Load(MakeTga({3, 256, 256, 8, 8}, bottomFirst));
-  const auto topDown = Load(MakeTga({3, 256, 256, 8, 8 | 0x20}, topFirst));
+  const auto bottomUp = LoadImage(MakeTga({3, 256, 256, 8, 8}, bottomFirst));
+  const auto topDown = LoadImage(MakeTga({3, 256, 256, 8, 8 | 0x20}, topFirst));
   ASSERT_EQ(bottomUp->GetFormat(), 1);
   ASSERT_EQ(bottomUp->GetWidth(), 256);
   ASSERT_EQ(bottomUp->GetHeight(), 256);
@@ -88,7 +78,7 @@ TEST(TgaTest, GreyscaleBottomUpAndTopDownGiveTheSameTopFirstImage) {
 }
 
 TEST(TgaTest, TrueColourPixelsAreStoredBgrAndReadBackRgb) {
-  const auto image = Load(MakeTga({2, 2, 1, 24}, std::string("\x01\x02\x03\xFF\xFF\xFF", 6)));
+  const auto image = LoadImage(MakeTga({2, 2, 1, 24}, std::string("\x01\x02\x03\xFF\xFF\xFF", 6)));
   ASSERT_EQ(image->GetFormat(), 3);
   EXPECT_EQ(Rgb(image, 0, 0), "\x03\x02\x01");
   EXPECT_EQ(image->GetPixel(0, 0), 0xFF010203u);
@@ -96,12 +86,12 @@ TEST(TgaTest, TrueColourPixelsAreStoredBgrAndReadBackRgb) {
 }
 
 TEST(TgaTest, GreyOfARgbPixelWeighsTheChannels) {
-  const auto image = Load(MakeTga({2, 1, 1, 24}, std::string("\x00\x00\x64", 3) + "padding"));
+  const auto image = LoadImage(MakeTga({2, 1, 1, 24}, std::string("\x00\x00\x64", 3) + "padding"));
   EXPECT_EQ(image->GetGrey(0, 0), 30);  // 0.3 * 100
 }
 
 TEST(TgaTest, ThirtyTwoBitPixelsKeepAlpha) {
-  const auto image = Load(MakeTga({2, 1, 1, 32, 8}, "\x10\x20\x30\x40" + std::string(8, '-')));
+  const auto image = LoadImage(MakeTga({2, 1, 1, 32, 8}, "\x10\x20\x30\x40" + std::string(8, '-')));
   ASSERT_EQ(image->GetFormat(), 4);
   EXPECT_EQ(Pixels(image), "\x30\x20\x10\x40");
   EXPECT_EQ(image->GetPixel(0, 0), 0x40102030u);
@@ -109,29 +99,29 @@ TEST(TgaTest, ThirtyTwoBitPixelsKeepAlpha) {
 
 TEST(TgaTest, SixteenBitPixelsBecomeRgb) {
   // Words with 5 bits per channel: red 0x7C00, green 0x03E0, blue 0x001F.
-  const auto image = Load(MakeTga({2, 3, 1, 16}, std::string("\x00\x7C\xE0\x03\x1F\x00", 6) + "pad"));
+  const auto image = LoadImage(MakeTga({2, 3, 1, 16}, std::string("\x00\x7C\xE0\x03\x1F\x00", 6) + "pad"));
   ASSERT_EQ(image->GetFormat(), 3);
   EXPECT_EQ(Pixels(image), std::string("\xF8\x00\x00\x00\xF8\x00\x00\x00\xF8", 9));
 }
 
 TEST(TgaTest, ColourMappedPicturesKeepTheirIndices) {
   const std::string map = "\x10\x20\x30\x40\x50\x60";  // two 24-bit entries
-  const auto raw = Load(MakeTga({1, 3, 1, 8, 0, 1, 2, 24, 4}, map + std::string("\x01\x00\x01", 3)));
+  const auto raw = LoadImage(MakeTga({1, 3, 1, 8, 0, 1, 2, 24, 4}, map + std::string("\x01\x00\x01", 3)));
   ASSERT_EQ(raw->GetFormat(), 1);
   EXPECT_EQ(Pixels(raw), std::string("\x01\x00\x01", 3));
-  const auto packed = Load(MakeTga({9, 3, 1, 8, 0, 1, 2, 24}, map + std::string("\x82\x01", 2)));
+  const auto packed = LoadImage(MakeTga({9, 3, 1, 8, 0, 1, 2, 24}, map + std::string("\x82\x01", 2)));
   EXPECT_EQ(Pixels(packed), "\x01\x01\x01");
 }
 
 TEST(TgaTest, GreyscaleFileDeclaringAColourMapSkipsIt) {
-  const auto image = Load(MakeTga({3, 2, 1, 8, 0, 1, 2, 24}, "mapmap" "\x07\x09"));
+  const auto image = LoadImage(MakeTga({3, 2, 1, 8, 0, 1, 2, 24}, "mapmap" "\x07\x09"));
   EXPECT_EQ(Pixels(image), "\x07\x09");
 }
 
 TEST(TgaTest, RunLengthPacketsRepeatOrCopyPixels) {
   const std::string body = std::string("\x85\x0A\x14\x1E", 4) +  // 6 copies of one pixel
                            std::string("\x02\x01\x02\x03\x04\x05\x06\x07\x08\x09", 10);  // 3 literals
-  const auto image = Load(MakeTga({10, 9, 1, 24}, body));
+  const auto image = LoadImage(MakeTga({10, 9, 1, 24}, body));
   ASSERT_EQ(image->GetFormat(), 3);
   for (int x = 0; x < 6; ++x) EXPECT_EQ(Rgb(image, x, 0), "\x1E\x14\x0A") << x;
   EXPECT_EQ(Rgb(image, 6, 0), "\x03\x02\x01");
@@ -140,7 +130,7 @@ TEST(TgaTest, RunLengthPacketsRepeatOrCopyPixels) {
 
 TEST(TgaTest, RunsContinueIntoTheNextRowButNeverPastThePicture) {
   // 2 x 2 grey, bottom row first: one run of 4 covers both rows.
-  const auto carried = Load(MakeTga({11, 2, 2, 8}, std::string("\x83\x07", 2) + "tail"));
+  const auto carried = LoadImage(MakeTga({11, 2, 2, 8}, std::string("\x83\x07", 2) + "tail"));
   EXPECT_EQ(Pixels(carried), "\x07\x07\x07\x07");
 
   // A run of 128 for a 3 x 1 picture: the surplus is dropped and the stream
@@ -161,7 +151,7 @@ class TgaBadDataTest : public ::testing::TestWithParam<TBadTga> {};
 
 TEST_P(TgaBadDataTest, EndsInAStreamReadError) {
   try {
-    Load(GetParam().Bytes);
+    LoadImage(GetParam().Bytes);
     FAIL() << "loaded";
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "Stream read error");

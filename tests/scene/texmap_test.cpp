@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "resources/temp_dir.h"
 #include "scene_test_files.h"
 #include "support/gl_recorder.h"
+#include "support/temp_files.h"
 
 namespace nt {
 namespace {

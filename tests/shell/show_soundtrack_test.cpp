@@ -1,41 +1,23 @@
 // The show started as designed plays its soundtrack: SDL's disk driver records
 // what the output received, which must be the decoded track from its start.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/audio/offline_decode.h"
 #include "platform/window.h"
 #include "shell/form.h"
+#include "support/scoped_env.h"
+#include "support/temp_files.h"
+#include "support/working_directory.h"
 
 namespace nt {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TWorkingDirectory {
- public:
-  explicit TWorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
-  ~TWorkingDirectory() { fs::current_path(previous_); }
-
- private:
-  fs::path previous_;
-};
-
-std::vector<float> ReadFloats(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-  return samples;
-}
 
 template <class T>
 size_t FirstAbove(const std::vector<T>& v, double threshold) {
@@ -47,13 +29,13 @@ size_t FirstAbove(const std::vector<T>& v, double threshold) {
 TEST(ShowSoundtrack, OutputReceivesTheTrackFromItsStart) {
   const fs::path run = fs::path(NT_BUILD_DIR) / "run";
   ASSERT_TRUE(fs::exists(run / "data.dat")) << "the data build makes " << run / "data.dat";
-  const fs::path recording = fs::temp_directory_path() / ("nt_show_audio_" + std::to_string(getpid()) + ".raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  const test::TTempFile recording(".raw");
+  const test::TScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  const test::TScopedEnv file("SDL_DISKAUDIOFILE", recording.Path().c_str());
 
   std::vector<uint8_t> mp3;
   {
-    TWorkingDirectory inRun(run);
+    const test::TWorkingDirectory inRun(run);
     std::string why;
     ASSERT_TRUE(platform::InitVideo("offscreen", &why)) << why;
     platform::TWindow window(platform::TWindowOptions::Hidden(160, 120));
@@ -68,10 +50,8 @@ TEST(ShowSoundtrack, OutputReceivesTheTrackFromItsStart) {
     }
     platform::QuitVideo();
   }
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-  const std::vector<float> heard = ReadFloats(recording);
-  fs::remove(recording);
+  const std::vector<float> heard = test::ReadFileAs<float>(recording.Path());
   const std::vector<int16_t> track = audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), 0, 1.0);
   // The output runs (silent) from start-up until the stream plays; align on the first sound.
   const size_t heardStart = FirstAbove(heard, 0.01), trackStart = FirstAbove(track, 0.01 * 32768);

@@ -180,11 +180,12 @@ struct TReply<&TGLTable::surfGetProcAddress> {
   }
 };
 
+// No surface extensions: an empty list rather than a null pointer.
 template <>
 struct TReply<&TGLTable::surfGetExtensionsString> {
   template <class R>
   static R Call(TSurfaceHandle) {
-    return Active().SurfaceExtensions().c_str();
+    return "";
   }
 };
 

@@ -61,8 +61,6 @@ class TGLRecorder {
   }
   // surfGetProcAddress answers null for these names (default: every name resolves).
   void SetMissingEntryPoints(std::set<std::string> names) { missing_ = std::move(names); }
-  // surfGetExtensionsString answer (default: empty).
-  void SetSurfaceExtensions(std::string ext) { surfaceExtensions_ = std::move(ext); }
 
   // The recorder that records now; null when none is installed.
   static TGLRecorder* Active();
@@ -72,7 +70,6 @@ class TGLRecorder {
   GLenum NextError();
   GLuint NextNames(GLsizei n);
   const std::string& Extensions() const { return extensions_; }
-  const std::string& SurfaceExtensions() const { return surfaceExtensions_; }
   void AnswerIntegers(GLenum pname, GLint* out) const;
   void AnswerFloats(GLenum pname, GLfloat* out) const;
   const std::vector<TPixelFormatDescriptor>& PixelFormats() const { return pixelFormats_; }
@@ -83,7 +80,6 @@ class TGLRecorder {
  private:
   std::vector<TGLCall> calls_;
   std::string extensions_;
-  std::string surfaceExtensions_;
   std::vector<GLenum> errors_;
   std::map<GLenum, std::vector<GLint>> integers_;
   std::map<GLenum, std::vector<GLfloat>> floats_;

@@ -7,7 +7,7 @@
 
 #include "recorded_context.h"
 #include "render/exception.h"
-#include "resources/temp_dir.h"
+#include "support/temp_files.h"
 
 namespace nt {
 namespace {
