@@ -10,13 +10,13 @@
 #include "render/exception.h"
 #include "resources/archive.h"
 #include "resources/crc32.h"
+#include "resources/little_endian.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/nt-fuzz-archive-" + std::to_string(getpid()) + ".dat";
   std::vector<uint8_t> bytes(data, data + size);
   if (size >= 36) {
-    const uint32_t crc = nt::Crc32(0, std::span(bytes).first(size - 36));
-    for (int i = 0; i < 4; ++i) bytes[size - 36 + size_t(i)] = uint8_t(crc >> (8 * i));
+    nt::StoreU32(bytes, size - 36, nt::Crc32(0, std::span(bytes).first(size - 36)));
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), file);

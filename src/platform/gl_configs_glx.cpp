@@ -36,7 +36,7 @@ std::vector<TPixelFormatDescriptor> GlxConfigs(SDL_Window* window) {
         Attrib(dpy, c, GLX_VISUAL_ID) == 0)
       continue;
     TPixelFormatDescriptor d;
-    if (drawables & GLX_WINDOW_BIT) d.Flags |= PFD_DRAW_TO_WINDOW;
+    d.Flags |= PFD_DRAW_TO_WINDOW;  // all that the filter above lets through
     if (drawables & GLX_PIXMAP_BIT) d.Flags |= PFD_DRAW_TO_BITMAP;
     if (Attrib(dpy, c, GLX_DOUBLEBUFFER)) d.Flags |= PFD_DOUBLEBUFFER;
     if (Attrib(dpy, c, GLX_STEREO)) d.Flags |= PFD_STEREO;

@@ -31,8 +31,6 @@ class TResChange {
   uint32_t Fields() const { return fields_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  int32_t BitsPerPixel() const { return bits_; }
-  int32_t RefreshRate() const { return rate_; }
 
  private:
   void Store(int32_t& field, uint32_t bit, int32_t v);

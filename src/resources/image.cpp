@@ -10,7 +10,7 @@
 #include "resources/bitmap.h"
 #include "resources/flexible_stream.h"
 #include "resources/image_decoder.h"
-#include "resources/little_endian.h"
+#include "resources/pixel_convert.h"
 
 namespace nt {
 
@@ -18,45 +18,6 @@ namespace {
 
 constexpr std::array<int, 8> FormatSizes{0, 1, 2, 3, 4, 3, 4, 3};
 constexpr uint64_t MaxImageBytes = uint64_t(1) << 31;
-
-T3dImageFormat FormatOfBitmap(int bitsPerPixel) {
-  if (bitsPerPixel == 8) return 1;
-  // 15/16-bit words are widened to R, G, B so that every loaded image has a
-  // layout the textures can upload.
-  if (bitsPerPixel == 15 || bitsPerPixel == 16 || bitsPerPixel == 24) return 3;
-  if (bitsPerPixel == 32) return 4;
-  return 0;
-}
-
-// One bitmap row into one image row of the given format.
-void CopyRow(std::span<const uint8_t> from, uint8_t* to, int bitsPerPixel, int32_t width) {
-  for (int32_t x = 0; x < width; ++x) {
-    switch (bitsPerPixel) {
-      case 8:
-        to[x] = from[size_t(x)];
-        break;
-      case 15:
-      case 16: {
-        const uint16_t word = LoadU16(from, 2 * size_t(x));
-        to[3 * x + 0] = uint8_t(((word >> 10) & 0x1F) << 3);
-        to[3 * x + 1] = uint8_t(((word >> 5) & 0x1F) << 3);
-        to[3 * x + 2] = uint8_t((word & 0x1F) << 3);
-        break;
-      }
-      case 24:
-        to[3 * x + 0] = from[3 * size_t(x) + 2];
-        to[3 * x + 1] = from[3 * size_t(x) + 1];
-        to[3 * x + 2] = from[3 * size_t(x) + 0];
-        break;
-      case 32:
-        to[4 * x + 0] = from[4 * size_t(x) + 2];
-        to[4 * x + 1] = from[4 * size_t(x) + 1];
-        to[4 * x + 2] = from[4 * size_t(x) + 0];
-        to[4 * x + 3] = from[4 * size_t(x) + 3];
-        break;
-    }
-  }
-}
 
 TVec3f CubeFaceVector(uint8_t face, float h, float e, float f) {
   switch (face) {
@@ -105,13 +66,18 @@ void T3dImage::AssignBitmap(const TBitmap& bitmap) {
   width_ = bitmap.Width();
   height_ = bitmap.Height();
   depth_ = 1;
-  format_ = FormatOfBitmap(bitmap.BitsPerPixel());
+  // Converted pixels of 1, 3 and 4 bytes are exactly formats 1, 3 and 4.
+  format_ = T3dImageFormat(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
   bytesPerPixel_ = BytesPerPixelOf(format_);
   if (format_ == 0) return;  // no fixed pixel size: no pixels
   Allocate(DataSize());
-  const size_t rowBytes = size_t(width_) * size_t(bytesPerPixel_);
+  const size_t sourceBytes = bitmap.BytesPerPixel();
+  uint8_t* to = data_;
   for (int32_t y = 0; y < height_; ++y) {
-    CopyRow(bitmap.Row(y), data_ + size_t(y) * rowBytes, bitmap.BitsPerPixel(), width_);
+    const auto row = bitmap.Row(y);
+    for (int32_t x = 0; x < width_; ++x, to += bytesPerPixel_) {
+      ConvertPixel(row.subspan(size_t(x) * sourceBytes), bitmap.BitsPerPixel(), to);
+    }
   }
 }
 

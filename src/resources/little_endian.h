@@ -18,6 +18,12 @@ inline uint16_t LoadU16(std::span<const uint8_t> bytes, size_t offset) {
   return uint16_t(field[0] | field[1] << 8);
 }
 
+inline void StoreU16(std::span<uint8_t> bytes, size_t offset, uint16_t value) {
+  const auto field = bytes.subspan(offset, 2);
+  field[0] = uint8_t(value);
+  field[1] = uint8_t(value >> 8);
+}
+
 inline void StoreU32(std::span<uint8_t> bytes, size_t offset, uint32_t value) {
   const auto field = bytes.subspan(offset, 4);
   for (int i = 0; i < 4; ++i) field[i] = uint8_t(value >> (8 * i));

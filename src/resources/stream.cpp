@@ -56,14 +56,7 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
 
 namespace {
 
-const char* FopenMode(TFileMode mode) {
-  switch (mode) {
-    case TFileMode::Read: return "rb";
-    case TFileMode::Create: return "w+b";
-    case TFileMode::ReadWrite: return "r+b";
-  }
-  return "rb";
-}
+const char* FopenMode(TFileMode mode) { return mode == TFileMode::Create ? "w+b" : "rb"; }
 
 }  // namespace
 

@@ -52,7 +52,7 @@ class TMemoryStream : public TStream {
   size_t position_ = 0;
 };
 
-enum class TFileMode { Read, Create, ReadWrite };
+enum class TFileMode { Read, Create };
 
 class TFileStream : public TStream {
  public:

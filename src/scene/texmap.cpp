@@ -8,6 +8,7 @@
 #include "render/opengl/gl_table.h"
 #include "resources/flexible_stream.h"
 #include "resources/image_decoder.h"
+#include "resources/pixel_convert.h"
 #include "scene/object_prefix.h"
 
 namespace nt {
@@ -24,30 +25,12 @@ int BytesPerPixelOf(GLenum format) {
   }
 }
 
-// One decoded pixel as R, G, B(, A) or a single byte, by the bitmap's layout.
-void CopyPixel(const uint8_t* from, int bitsPerPixel, uint8_t* to) {
-  switch (bitsPerPixel) {
-    case 8: to[0] = from[0]; break;
-    case 15:
-    case 16: {  // blue in bits 0-4, green 5-9, red 10-14
-      const unsigned word = unsigned(from[0]) | unsigned(from[1]) << 8;
-      to[0] = uint8_t((word >> 10 & 31) << 3);
-      to[1] = uint8_t((word >> 5 & 31) << 3);
-      to[2] = uint8_t((word & 31) << 3);
-      break;
-    }
-    case 24: to[0] = from[2], to[1] = from[1], to[2] = from[0]; break;
-    case 32: to[0] = from[2], to[1] = from[1], to[2] = from[0], to[3] = from[3]; break;
-  }
-}
-
-GLenum FormatFor(int bitsPerPixel) {
-  switch (bitsPerPixel) {
-    case 8: return GL_ALPHA;
-    case 15:
-    case 16:
-    case 24: return GL_RGB;
-    case 32: return GL_RGBA;
+// The upload layout of converted pixels of this many bytes; 0 when there is none.
+GLenum FormatOfBytes(int bytes) {
+  switch (bytes) {
+    case 1: return GL_ALPHA;
+    case 3: return GL_RGB;
+    case 4: return GL_RGBA;
     default: return 0;
   }
 }
@@ -66,12 +49,13 @@ void TgrTexmap::LoadFromFile(std::string_view path, int32_t width, int32_t heigh
   } catch (const std::exception&) {
     return;
   }
-  const GLenum format = FormatFor(picture.BitsPerPixel());
+  const int converted = ConvertedBytesPerPixel(picture.BitsPerPixel());
+  const GLenum format = FormatOfBytes(converted);
   if (format == 0 || picture.Width() <= 0 || picture.Height() <= 0) return;
 
   const int32_t w = width > 0 ? width : PowerOfTwoAtLeast(picture.Width());
   const int32_t h = height > 0 ? height : PowerOfTwoAtLeast(picture.Height());
-  const size_t bytes = size_t(BytesPerPixelOf(format));
+  const size_t bytes = size_t(converted);
   std::vector<uint8_t> pixels(size_t(w) * size_t(h) * bytes);
   const size_t sourceBytes = picture.BytesPerPixel();
   for (int32_t y = 0; y < h; ++y) {
@@ -79,7 +63,7 @@ void TgrTexmap::LoadFromFile(std::string_view path, int32_t width, int32_t heigh
     uint8_t* to = pixels.data() + size_t(y) * size_t(w) * bytes;
     for (int32_t x = 0; x < w; ++x, to += bytes) {
       const size_t sx = size_t(int64_t(x) * picture.Width() / w);
-      CopyPixel(row.data() + sx * sourceBytes, picture.BitsPerPixel(), to);
+      ConvertPixel(row.subspan(sx * sourceBytes), picture.BitsPerPixel(), to);
     }
   }
   Width = w;

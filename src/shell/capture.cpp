@@ -7,9 +7,9 @@
 #include "platform/audio/offline_decode.h"
 #include "platform/audio/wav_writer.h"
 #include "platform/close_signals.h"
+#include "resources/png_file.h"
 #include "shell/offline_modes.h"
 #include "shell/offline_show.h"
-#include "shell/png_file.h"
 
 namespace nt {
 

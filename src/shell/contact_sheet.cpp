@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/close_signals.h"
+#include "resources/png_file.h"
 #include "shell/label_font.h"
 #include "shell/offline_modes.h"
 #include "shell/offline_show.h"
-#include "shell/png_file.h"
 #include "shell/timeline.h"
 
 namespace nt {

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "png_writer.h"
 #include "resources/image.h"
+#include "resources/png_file.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
       const auto* pixels = static_cast<const uint8_t*>(image->GetData());
       const int channels = nt::BytesPerPixelOf(image->GetFormat());
       const size_t bytes = size_t(image->GetWidth()) * size_t(image->GetHeight()) * size_t(channels);
-      nt::imgdump::WritePng(argv[2], {pixels, bytes}, image->GetWidth(), image->GetHeight(),
-                            channels);
+      nt::WritePng(argv[2], image->GetWidth(), image->GetHeight(), channels, {pixels, bytes});
     }
     return 0;
   } catch (const std::exception& e) {

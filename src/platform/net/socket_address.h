@@ -19,7 +19,6 @@ class TSocketAddress {
   TSocketAddress(const void* address, std::size_t length);
 
   const void* Data() const { return storage_.data(); }
-  void* Data() { return storage_.data(); }
   std::size_t Length() const { return length_; }
   int Family() const;
   uint16_t Port() const;

@@ -1,6 +1,5 @@
 #include "platform/net/tcp_listener.h"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -8,15 +7,9 @@
 namespace nt::platform {
 
 bool TTcpListener::Listen(const TSocketAddress& address) {
-  socket_ = OpenSocket(address.Family(), SOCK_STREAM);
+  socket_ = BindSocket(address, SOCK_STREAM);
   if (!socket_.Valid()) return false;
-  const int on = 1;
-  ::setsockopt(socket_.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  // An IPv6 listener takes only IPv6, so the IPv4 loopback can have its own.
-  if (address.Family() == AF_INET6) ::setsockopt(socket_.Get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
-  const auto* local = static_cast<const sockaddr*>(address.Data());
-  if (::bind(socket_.Get(), local, static_cast<socklen_t>(address.Length())) != 0 ||
-      ::listen(socket_.Get(), SOMAXCONN) != 0) {
+  if (::listen(socket_.Get(), SOMAXCONN) != 0) {
     socket_.Close();
     return false;
   }

@@ -1,6 +1,5 @@
 #include "platform/net/udp_receiver.h"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -8,16 +7,8 @@
 namespace nt::platform {
 
 bool TUdpReceiver::Bind(const TSocketAddress& address) {
-  socket_ = OpenSocket(address.Family(), SOCK_DGRAM);
-  if (!socket_.Valid()) return false;
-  const int on = 1;
-  if (address.Family() == AF_INET6) ::setsockopt(socket_.Get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
-  const auto* local = static_cast<const sockaddr*>(address.Data());
-  if (::bind(socket_.Get(), local, static_cast<socklen_t>(address.Length())) != 0) {
-    socket_.Close();
-    return false;
-  }
-  return true;
+  socket_ = BindSocket(address, SOCK_DGRAM);
+  return socket_.Valid();
 }
 
 std::optional<std::size_t> TUdpReceiver::Receive(std::span<std::byte> buffer) {

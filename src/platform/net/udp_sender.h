@@ -12,7 +12,6 @@ namespace nt::platform {
 class TUdpSender {
  public:
   bool Open(const TSocketAddress& destination);
-  bool IsOpen() const { return socket_.Valid(); }
   void Close() { socket_.Close(); }
   // False when the datagram could not be handed to the kernel at once.
   bool SendNow(std::span<const std::byte> datagram);
