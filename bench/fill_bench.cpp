@@ -3,19 +3,20 @@
 // steadily the machine runs plain CPU work. A frame's budget divided by these
 // figures says how many layers fit in it; the CPU row says how far the slowest
 // frames stray from the median for reasons outside the program.
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "math/sample_summary.h"
 #include "platform/window.h"
-#include "render/exception.h"
 #include "render/interfaces.h"
 #include "render/opengl/device.h"
 #include "render/opengl/gl_table.h"
+#include "resources/image.h"
 
 namespace {
 
@@ -26,22 +27,12 @@ constexpr int Width = 800, Height = 600;
 constexpr int Frames = 200;
 constexpr int TextureSize = 512;  // magnified over the view, as the show's planes are
 
-struct TStats {
-  double median, p99;
-};
-
-TStats Summarise(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&](double p) { return ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))]; };
-  return {at(0.5), at(0.99)};
-}
-
 double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
 // Each frame: clear, draw, and wait until the rasteriser has finished.
-TStats TimeFrames(const std::function<void()>& draw) {
+TSampleSummary TimeFrames(const std::function<void()>& draw) {
   std::vector<double> ms;
   for (int i = 0; i < Frames; ++i) {
     const auto start = Clock::now();
@@ -54,7 +45,7 @@ TStats TimeFrames(const std::function<void()>& draw) {
 }
 
 // A fixed piece of arithmetic of about a frame's length, repeated as often as there are frames.
-TStats TimeCpuWork() {
+TSampleSummary TimeCpuWork() {
   std::vector<double> ms;
   for (int i = 0; i < Frames; ++i) {
     const auto start = Clock::now();
@@ -66,9 +57,13 @@ TStats TimeCpuWork() {
 }
 
 // A mipmapped RGBA picture with soft detail and an alpha that varies, so that
-// blending and filtering do real work.
-GLuint MakeTexture() {
-  std::vector<uint8_t> texels(size_t(TextureSize) * TextureSize * 4);
+// blending and filtering do real work. Made and uploaded as the closing scene's
+// pictures are, so that it gets the same filtering and mipmaps.
+TRef<I3dTexture> MakeTexture(I3dDevice* device) {
+  T3dTextureParams params;
+  params.Image = CreateImage();
+  params.Image->Setup(nullptr, TextureSize, TextureSize, 1, 4);  // R, G, B, A bytes
+  uint8_t* texels = static_cast<uint8_t*>(params.Image->GetData());
   for (int y = 0; y < TextureSize; ++y)
     for (int x = 0; x < TextureSize; ++x) {
       uint8_t* t = &texels[(size_t(y) * TextureSize + size_t(x)) * 4];
@@ -77,16 +72,14 @@ GLuint MakeTexture() {
       t[2] = uint8_t((x ^ y) & 0xFF);
       t[3] = uint8_t((x + y) / 4);
     }
-  GLuint name = 0;
-  gl.glGenTextures(1, &name);
-  gl.glBindTexture(GL_TEXTURE_2D, name);
-  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  gl.gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, TextureSize, TextureSize, GL_RGBA, GL_UNSIGNED_BYTE,
-                       texels.data());
-  return name;
+  params.Mipmap = mmMipmaps;
+  params.Filter = true;
+  params.Wrap = twClamp;
+  params.Format = tfRGBA8;
+  params.Kind = tk2D;
+  TRef<I3dTexture> texture = device->CreateTexture(params);
+  texture->Upload();
+  return texture;
 }
 
 // The whole view at depth z (-1 nearest, 1 farthest), in normalised device coordinates.
@@ -124,9 +117,9 @@ constexpr TLayerCase LayerCases[] = {
 };
 
 // Layers drawn back to front, each nearer than the last.
-TStats TimeLayers(int layers, bool textured, const std::function<bool(int)>& blendedLayer, bool hidden) {
+TSampleSummary TimeLayers(int layers, bool textured, const std::function<bool(int)>& blendedLayer, bool hidden) {
   gl.glClearDepth(hidden ? 0 : 1);
-  const TStats s = TimeFrames([&] {
+  const TSampleSummary s = TimeFrames([&] {
     SetTextured(textured);
     gl.glColor4f(0.9f, 0.6f, 0.3f, 0.6f);
     for (int i = 0; i < layers; ++i) {
@@ -138,14 +131,14 @@ TStats TimeLayers(int layers, bool textured, const std::function<bool(int)>& ble
   return s;
 }
 
-void PrintRow(const std::string& name, const TStats& s, double perLayer) {
+// perLayer: the row's cost of one layer, for rows that measure a number of equal layers.
+void PrintRow(const std::string& name, const TSampleSummary& s, std::optional<double> perLayer = {}) {
   std::printf("%-46s %10.2f %10.2f", name.c_str(), s.median, s.p99);
-  perLayer > 0 ? std::printf(" %10.2f\n", perLayer) : std::printf("\n");
+  perLayer ? std::printf(" %10.2f\n", *perLayer) : std::printf("\n");
 }
 
 int Run() {
-  std::string why;
-  if (!platform::InitVideo("offscreen", &why)) throw Exception("Unable to start offscreen rendering: " + why);
+  const platform::TOffscreenVideo video;
   platform::TWindow window(platform::TWindowOptions::Hidden(Width, Height));
   TRef<I3dDevice> device = CreateOpenGLDevice();
   TContextParams params;
@@ -161,25 +154,21 @@ int Run() {
   gl.glEnable(GL_DEPTH_TEST);
   gl.glDepthFunc(GL_LESS);
   gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  const GLuint texture = MakeTexture();
+  const TRef<I3dTexture> texture = MakeTexture(device.get());
+  context->SetTexture(0, texture.get());
 
   std::printf("%s, %dx%d, %d frames a case\n", reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER)),
               Width, Height, Frames);
   std::printf("%-46s %10s %10s %10s\n", "frame", "median ms", "p99 ms", "a layer ms");
-  const TStats empty = TimeLayers(0, false, [](int) { return false; }, false);
-  PrintRow("clear and finish only", empty, 0);
+  const TSampleSummary empty = TimeLayers(0, false, [](int) { return false; }, false);
+  PrintRow("clear and finish only", empty);
   for (const TLayerCase& c : LayerCases) {
-    const TStats s = TimeLayers(LayersPerFrame, c.textured, [&](int) { return c.blended; }, c.hidden);
+    const TSampleSummary s = TimeLayers(LayersPerFrame, c.textured, [&](int) { return c.blended; }, c.hidden);
     PrintRow(std::to_string(LayersPerFrame) + " layers " + c.name, s, (s.median - empty.median) / LayersPerFrame);
   }
   // The closing scene's planes: a picture, then two pictures blended over it.
-  PrintRow("textured: 1 opaque, 2 blended over it", TimeLayers(3, true, [](int i) { return i > 0; }, false), 0);
-  PrintRow("plain CPU work, no drawing", TimeCpuWork(), 0);
-
-  gl.glDeleteTextures(1, &texture);
-  context = nullptr;
-  device = nullptr;
-  platform::QuitVideo();
+  PrintRow("textured: 1 opaque, 2 blended over it", TimeLayers(3, true, [](int i) { return i > 0; }, false));
+  PrintRow("plain CPU work, no drawing", TimeCpuWork());
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "effects/outline_text.h"
+#include "effects/primitives.h"
 #include "math/small_math.h"
 #include "effects/screen_text.h"
 #include "platform/net/net_debug.h"

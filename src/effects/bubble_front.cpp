@@ -1,5 +1,6 @@
 #include "effects/bubble_front.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -71,10 +72,13 @@ void TBubbleFront::Draw(I3dDevice*, I3dContext* context, I3dRender* render, floa
   }
   Clock += dt;
 
+  std::array<TVec3f, LastBubble + 1> circles;
+  for (int32_t d = 0; d <= Visible; ++d) circles[size_t(d)] = Circle(d);
+
   // Depth only: marks the inside of the union.
   context->SetColorMask(false, false, false, false);
   for (int32_t d = 0; d <= Visible; ++d) {
-    const TVec3f c = Circle(d);
+    const TVec3f& c = circles[size_t(d)];
     Debug().SendFloat("Blobs" + std::to_string(d), kLogKind, c.z * 100);
     render->BeginPoly(PolyFormat, pkTriangleFan, 65);
     render->Color4f(0, 253 / 255.0f, 4 / 255.0f, 0);
@@ -87,7 +91,7 @@ void TBubbleFront::Draw(I3dDevice*, I3dContext* context, I3dRender* render, floa
   // Slightly larger discs just behind: they fail the depth test inside the
   // union, leaving a band around it.
   for (int32_t d = 0; d <= Visible; ++d) {
-    const TVec3f c = Circle(d);
+    const TVec3f& c = circles[size_t(d)];
     const float r = c.z + 0.15f;
     render->BeginPoly(PolyFormat, pkTriangleFan, 65);
     render->Color4f(198 / 255.0f, 253 / 255.0f, 4 / 255.0f, 0);

@@ -1,7 +1,6 @@
 #include "effects/bubblor.h"
 
 #include <cmath>
-#include <numbers>
 #include <span>
 
 #include "effects/primitives.h"
@@ -11,7 +10,6 @@
 namespace nt {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr GLbitfield kAllAttributeGroups = 0xFFFFF;
 constexpr int kSegments = 64;
 
@@ -38,11 +36,9 @@ void Shape(I3dRender* render, TPrimitiveKind kind, std::span<const TVec2f> point
   render->EndPoly();
 }
 
+// The 65 rim vertices from angle 0 (at cx + rx) round to 2 pi, which closes the fan.
 void EllipseRim(I3dRender* render, float cx, float cy, float rx, float ry) {
-  for (int k = 0; k <= kSegments; ++k) {
-    const double a = kTwoPi * k / kSegments;
-    render->Vertex3f(float(cx + std::cos(a) * rx), float(cy + std::sin(a) * ry), 0);
-  }
+  for (size_t k = 0; k < CosTab.size(); ++k) render->Vertex3f(cx + rx * CosTab[k], cy + ry * SinTab[k], 0);
 }
 
 void DrawEllipse(I3dRender* render, float cx, float cy, float rx, float ry) {

@@ -119,7 +119,7 @@ void TFloater::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   context->SetLightEnabled(0, true);
   context->SetMatrixMode(mkProjection);
   context->LoadIdentity();
-  context->SetPerspective(60, float(context->GetWidth()) / float(context->GetHeight()), 1, 500);
+  context->SetPerspective(60, AspectRatio(context), 1, 500);
   context->SetMatrixMode(mkModelView);
   context->LoadIdentity();
 

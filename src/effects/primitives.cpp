@@ -4,6 +4,10 @@
 
 namespace nt {
 
+float AspectRatio(I3dContext* context) {
+  return float(context->GetWidth()) / float(context->GetHeight());
+}
+
 void CircleRim(I3dRender* render, float cx, float cy, float rx, float ry, float z) {
   for (size_t k = 0; k < SinTab.size(); ++k)
     render->Vertex3f(cx + rx * SinTab[k], cy + ry * CosTab[k], z);

@@ -11,6 +11,9 @@ namespace nt {
 // First argument of every BeginPoly; only the primitive kind has an effect.
 constexpr int32_t PolyFormat = 17;
 
+// Width over height of the context's view, for perspectives and proportional glyphs.
+float AspectRatio(I3dContext* context);
+
 // The 65 rim vertices k = 0..64 of a circle or ellipse around (cx, cy) at depth z:
 // x = cx + rx * SinTab[k], y = cy + ry * CosTab[k] (the last closes the fan).
 void CircleRim(I3dRender* render, float cx, float cy, float rx, float ry, float z);

@@ -19,8 +19,4 @@ void EndScreenText(I3dContext* context) {
   context->PopMatrix(mkProjection);
 }
 
-float AspectRatio(I3dContext* context) {
-  return float(context->GetWidth()) / float(context->GetHeight());
-}
-
 }  // namespace nt

@@ -14,7 +14,4 @@ void BeginScreenText(I3dContext* context, uint32_t listBase);
 // Undoes BeginScreenText.
 void EndScreenText(I3dContext* context);
 
-// Width over height of the context, for keeping glyphs in proportion.
-float AspectRatio(I3dContext* context);
-
 }  // namespace nt

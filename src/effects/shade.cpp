@@ -60,7 +60,7 @@ void TShade::Draw(I3dDevice* device, I3dContext* context, I3dRender* render, flo
   context->SetMatrixMode(mkProjection);
   context->PushMatrix(mkProjection);
   context->LoadIdentity();
-  context->SetPerspective(60, float(context->GetWidth()) / float(context->GetHeight()), 0.5f, 500);
+  context->SetPerspective(60, AspectRatio(context), 0.5f, 500);
   context->SetMatrixMode(mkModelView);
   context->PushMatrix(mkModelView);
   context->LoadIdentity();

@@ -1,6 +1,7 @@
 #include "effects/spiral_text.h"
 
 #include "effects/outline_text.h"
+#include "effects/primitives.h"
 #include "effects/screen_text.h"
 #include "platform/net/net_debug.h"
 

@@ -21,6 +21,13 @@ bool InitVideo(const char* driver, std::string* why) {
 
 void QuitVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
+TOffscreenVideo::TOffscreenVideo() {
+  std::string why;
+  if (!InitVideo("offscreen", &why)) throw Exception("Unable to start offscreen rendering: " + why);
+}
+
+TOffscreenVideo::~TOffscreenVideo() { QuitVideo(); }
+
 bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

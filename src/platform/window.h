@@ -49,6 +49,17 @@ bool DisplayAvailable();
 // Name of the video driver in use ("x11", "offscreen", ...).
 std::string VideoDriverName();
 
+// The video subsystem on SDL's offscreen driver for the object's lifetime.
+// Declare it before the windows drawn offscreen, so that they close first.
+class TOffscreenVideo {
+ public:
+  // Throws nt::Exception with the driver's reason when no offscreen video starts.
+  TOffscreenVideo();
+  ~TOffscreenVideo();
+  TOffscreenVideo(const TOffscreenVideo&) = delete;
+  TOffscreenVideo& operator=(const TOffscreenVideo&) = delete;
+};
+
 class TWindow {
  public:
   // Throws nt::Exception when the window cannot be created.

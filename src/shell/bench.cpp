@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "math/sample_summary.h"
 #include "platform/close_signals.h"
 #include "render/opengl/gl_table.h"
 #include "shell/offline_modes.h"
@@ -18,14 +19,31 @@ namespace {
 
 constexpr int BenchFps = 60;
 constexpr double BenchSeconds = 150;
-// Consecutive window bounds, in timeline units.
-constexpr double SegmentBounds[] = {0, 2, 24, 44, 53.5, 58, 59, 67, 150};
-constexpr size_t SegmentCount = std::size(SegmentBounds) - 1;
+constexpr double BenchEnd = BenchSeconds * TimelineUnitsPerSecond;  // in timeline units
+
+// 0, every window bound the run reaches, and the run's end: consecutive pairs are the segments.
+std::vector<double> SegmentBounds() {
+  std::vector<double> bounds{0, BenchEnd};
+  for (const TTimeWindow& w : TimeWindows)
+    for (const double b : {double(w.lo), double(w.hi)})
+      if (b < BenchEnd) bounds.push_back(b);
+  std::sort(bounds.begin(), bounds.end());
+  bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+  return bounds;
+}
+
+// Index of the segment from bounds[i] up to (excluding) bounds[i + 1] holding t;
+// the run's last frame, at the last bound, still counts in the last segment.
+size_t SegmentOf(const std::vector<double>& bounds, double t) {
+  const size_t above = size_t(std::upper_bound(bounds.begin(), bounds.end(), t) - bounds.begin());
+  return std::min(above, bounds.size() - 1) - 1;
+}
 
 struct TSegment {
   double lo, hi;
   std::string windows;  // the timeline windows open inside the segment
-  std::vector<double> costs;
+  size_t frames;
+  TSampleSummary cost;  // ms
 };
 
 std::string OpenWindows(double lo, double hi) {
@@ -39,21 +57,13 @@ std::string OpenWindows(double lo, double hi) {
   return names.empty() ? "-" : names;
 }
 
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-  return v[i];
-}
-
 void PrintTable(const std::vector<TSegment>& segments) {
   std::printf("%-12s %-8s %7s %10s %10s %10s\n", "segment", "windows", "frames", "median ms", "p99 ms", "max ms");
   for (const auto& s : segments) {
     char span[32];
     std::snprintf(span, sizeof span, "%g-%g", s.lo, s.hi);
-    std::printf("%-12s %-8s %7zu %10.2f %10.2f %10.2f\n", span, s.windows.c_str(), s.costs.size(),
-                Percentile(s.costs, 0.5), Percentile(s.costs, 0.99),
-                s.costs.empty() ? 0 : *std::max_element(s.costs.begin(), s.costs.end()));
+    std::printf("%-12s %-8s %7zu %10.2f %10.2f %10.2f\n", span, s.windows.c_str(), s.frames, s.cost.median,
+                s.cost.p99, s.cost.max);
   }
 }
 
@@ -63,8 +73,7 @@ void PrintJson(const std::vector<TSegment>& segments) {
     const auto& s = segments[i];
     std::printf("%s\n  {\"from\": %g, \"to\": %g, \"windows\": \"%s\", \"frames\": %zu, \"median_ms\": %.3f, "
                 "\"p99_ms\": %.3f, \"max_ms\": %.3f}",
-                i ? "," : "", s.lo, s.hi, s.windows.c_str(), s.costs.size(), Percentile(s.costs, 0.5),
-                Percentile(s.costs, 0.99), s.costs.empty() ? 0 : *std::max_element(s.costs.begin(), s.costs.end()));
+                i ? "," : "", s.lo, s.hi, s.windows.c_str(), s.frames, s.cost.median, s.cost.p99, s.cost.max);
   }
   std::printf("\n]}\n");
 }
@@ -72,9 +81,8 @@ void PrintJson(const std::vector<TSegment>& segments) {
 }  // namespace
 
 int RunBench(const TOptions& options) {
-  std::vector<TSegment> segments;
-  for (size_t i = 0; i < SegmentCount; ++i)
-    segments.push_back({SegmentBounds[i], SegmentBounds[i + 1], OpenWindows(SegmentBounds[i], SegmentBounds[i + 1]), {}});
+  const std::vector<double> bounds = SegmentBounds();
+  std::vector<std::vector<double>> costs(bounds.size() - 1);
 
   TOfflineShow show({BenchFps, 800, 600, {}});
   while (show.FrameSeconds() <= BenchSeconds && !platform::CloseSignalled()) {
@@ -83,10 +91,14 @@ int RunBench(const TOptions& options) {
     show.RenderFrame();
     gl.glFinish();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    for (auto& s : segments)
-      if (s.lo <= t && t < s.hi) s.costs.push_back(ms);
+    costs[SegmentOf(bounds, t)].push_back(ms);
   }
   show.Form().Close();
+
+  std::vector<TSegment> segments;
+  for (size_t i = 0; i < costs.size(); ++i)
+    segments.push_back({bounds[i], bounds[i + 1], OpenWindows(bounds[i], bounds[i + 1]), costs[i].size(),
+                        Summarise(costs[i])});
   options.json ? PrintJson(segments) : PrintTable(segments);
   return 0;
 }

@@ -1,6 +1,7 @@
 // One frame of the show: clock, camera, and the six time windows in table order.
 #include "shell/draw_frame.h"
 
+#include "effects/primitives.h"
 #include "platform/net/net_debug.h"
 #include "shell/timeline.h"
 
@@ -12,7 +13,7 @@ constexpr TVec4f FinaleBackground{141 / 255.f, 0, 189 / 255.f, 1};
 
 // Window 2's full-view quad: the background colour with alpha 0, just behind z = 0.
 void DrawBlobSceneVeil(I3dRender* render) {
-  render->BeginPoly(17, pkTriangleFan, 4);
+  render->BeginPoly(PolyFormat, pkTriangleFan, 4);
   render->Color4f(NormalBackground.x, NormalBackground.y, NormalBackground.z, 0);
   render->Vertex3f(-10, 10, -0.0001f);
   render->Vertex3f(10, 10, -0.0001f);
@@ -42,7 +43,7 @@ void DrawFrame(I3dDevice* device, I3dContext* context, const TEffectRoster& effe
 
   context->SetMatrixMode(mkProjection);
   context->LoadIdentity();
-  context->SetPerspective(60, float(context->GetWidth()) / float(context->GetHeight()), 0.1f, 100);
+  context->SetPerspective(60, AspectRatio(context), 0.1f, 100);
   context->SetMatrixMode(mkModelView);
   context->LoadIdentity();
   context->Translate(0, 0, -10);
@@ -78,7 +79,7 @@ void DrawFrame(I3dDevice* device, I3dContext* context, const TEffectRoster& effe
   context->EndScene();
   if (beforeSwap) beforeSwap();
   context->SwapBuffers();
-  device->GetTiming()->Tick();
+  timing->Tick();
 }
 
 }  // namespace nt

@@ -1,8 +1,6 @@
 #include "shell/effect_roster.h"
 
 #include "effects/effects.h"
-#include "effects/floater.h"
-#include "effects/shade.h"
 
 namespace nt {
 namespace {

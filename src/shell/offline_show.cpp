@@ -1,29 +1,23 @@
 #include "shell/offline_show.h"
 
 #include <cstring>
-#include <string>
-
-#include "render/exception.h"
 
 namespace nt {
 
 TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
-    : settings_(settings), clock_(settings.fps, settings.clock) {
+    : settings_(settings),
+      clock_(settings.fps, settings.clock),
+      window_(platform::TWindowOptions::Hidden(settings.width, settings.height)) {
   platform::SetClock(&clock_);
-  std::string why;
-  if (!platform::InitVideo("offscreen", &why))
-    throw Exception("Unable to start offscreen rendering: " + why);
-  window_ = std::make_unique<platform::TWindow>(platform::TWindowOptions::Hidden(settings.width, settings.height));
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
-  form_ = std::make_unique<TForm1>(*window_, show);
+  form_ = std::make_unique<TForm1>(window_, show);
   form_->FormCreate();
 }
 
+// The window and the video subsystem close after this, in that order.
 TOfflineShow::~TOfflineShow() {
   form_.reset();
-  window_.reset();
-  platform::QuitVideo();
   platform::SetClock(nullptr);
 }
 

@@ -41,7 +41,8 @@ class TOfflineShow {
  private:
   TOfflineSettings settings_;
   TFixedStepClock clock_;
-  std::unique_ptr<platform::TWindow> window_;
+  platform::TOffscreenVideo video_;
+  platform::TWindow window_;
   std::unique_ptr<TForm1> form_;
   int64_t frame_ = 0;
 };
