@@ -1,17 +1,9 @@
 # nt_module(NAME DIR DEPS...): a static library of every .cpp below DIR.
-# A folder without sources yet becomes an interface library so dependents still link.
 function(nt_module name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
-  # Sub-folders that are their own module (render/opengl is part of render) stay inside.
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
 # nt_tool(NAME SOURCES... LIBS ...): an executable in build/.
@@ -20,3 +12,14 @@ function(nt_tool name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS})
 endfunction()
+
+# nt_include_parts(): includes every *.cmake part of the calling folder, in
+# name order so that what the parts register does not depend on the file system.
+# A macro, so the parts run in the caller's scope as a plain include would.
+macro(nt_include_parts)
+  file(GLOB _nt_parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+  list(SORT _nt_parts)
+  foreach(_nt_part IN LISTS _nt_parts)
+    include(${_nt_part})
+  endforeach()
+endmacro()

@@ -3,7 +3,8 @@
 # go to the demo. Without a display, renders a preview offline instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
+# Only what the demo needs: the program and build/run (data.dat and the fonts).
+"$root/scripts/build.sh" novatundra data
 cd "$root/build/run"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" || $# -gt 0 ]]; then
   exec "$root/build/novatundra" "$@"

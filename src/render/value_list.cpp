@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
 namespace nt {
 
@@ -96,8 +98,7 @@ void T3dValueListImpl<I>::InsertValues(int32_t at, int32_t n) {
 template <class I>
 void T3dValueListImpl<I>::Add(const void* src) {
   const int32_t count = GetCount();
-  if (count >= GetCapacity()) SetCapacity(count + 1);
-  SetCount(count + 1);
+  SetCount(count + 1);  // grows a full list by exactly this one element
   SetItem(count, src);
 }
 
@@ -137,15 +138,17 @@ constexpr int TexCoord2Component(uint8_t unit) { return vcTex0Coord2 + 4 * unit;
 constexpr uint8_t TextureUnits = 5;
 
 // Scratch vertex size: enough for every component at once.
-constexpr size_t ScratchValues = 101;
+constexpr size_t ScratchValues =
+    std::accumulate(std::begin(ComponentSizes), std::end(ComponentSizes), size_t(0));
+
+// Number of cells of a component.
+int32_t ComponentSize(int component) {
+  return component >= 0 && component < VertexComponentCount ? ComponentSizes[component] : 0;
+}
 
 }  // namespace
 
 T3dVertexList::T3dVertexList() : current_(ScratchValues, 0.0f) { offsets_.fill(-1); }
-
-int32_t T3dVertexList::ComponentSize(int component) {
-  return component >= 0 && component < VertexComponentCount ? ComponentSizes[component] : 0;
-}
 
 int32_t T3dVertexList::GetOffset(int component) {
   return component >= 0 && component < VertexComponentCount ? offsets_[size_t(component)] : -1;

@@ -90,9 +90,6 @@ class T3dVertexList final : public T3dValueListImpl<I3dVertexList> {
   void TexCoordV(uint8_t unit, const TVec2f& t) override;
   int32_t GetOffset(int component) override;
 
-  // Number of cells of each component.
-  static int32_t ComponentSize(int component);
-
  private:
   float* ComponentOf(int32_t i, int component);
   void WriteCurrent(int component, std::initializer_list<float> values);

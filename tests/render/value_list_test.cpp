@@ -239,6 +239,18 @@ TEST(VertexList, ExtraAttributesAreAddressed) {
   EXPECT_EQ(Element(*list, 0), (std::vector<float>{0, 0, 0, 0, 5, 0, 0, 0, 6}));
 }
 
+TEST(VertexList, TheScratchVertexHoldsEveryComponentAtOnce) {
+  const TRef<I3dVertexList> list = CreateVertexList();
+  list->SetComponents(0x7FFFFFFF);
+  list->TexCoord(4, 0.25f, 0.5f);  // the last component a setter writes
+  list->Position(1, 2, 3);
+  const float* values = static_cast<const float*>(list->GetItem(0));
+  const int32_t offset = list->GetOffset(vcTex0Coord2 + 16);
+  ASSERT_EQ(offset, 60);
+  EXPECT_EQ(values[offset], 0.25f);
+  EXPECT_EQ(values[offset + 1], 0.5f);
+}
+
 TEST(VertexList, AStrideBeyondTheScratchVertexStillAppends) {
   const TRef<I3dVertexList> list = CreateVertexList();
   list->SetStride(150);

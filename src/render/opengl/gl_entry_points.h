@@ -1,4 +1,4 @@
-// Every OpenGL, GLU and GL-surface entry point the program calls, listed once.
+// The OpenGL, GLU and GL-surface entry points the program loads, each listed once.
 // Each X-list row is X(return type, name, (parameters), (argument names)).
 // The table (gl_table.h), its loader and the test recorder are generated from
 // these lists, so an entry point cannot be used without being loaded and checked.
@@ -89,7 +89,6 @@ constexpr uint32_t PFD_GENERIC_ACCELERATED = 0x1000;
   X(void, glLightModelf, (GLenum pname, GLfloat param), (pname, param))                          \
   X(void, glLightModelfv, (GLenum pname, const GLfloat* params), (pname, params))                \
   X(void, glLightModeli, (GLenum pname, GLint param), (pname, param))                            \
-  X(void, glLightfv, (GLenum light, GLenum pname, const GLfloat* params), (light, pname, params)) \
   X(void, glClear, (GLbitfield mask), (mask))                                                    \
   X(void, glClearAccum, (GLfloat r, GLfloat g, GLfloat b, GLfloat a), (r, g, b, a))              \
   X(void, glClearColor, (GLfloat r, GLfloat g, GLfloat b, GLfloat a), (r, g, b, a))              \
@@ -138,14 +137,12 @@ constexpr uint32_t PFD_GENERIC_ACCELERATED = 0x1000;
     (size, type, stride, pointer))                                                               \
   X(void, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))         \
   X(void, glDrawBuffer, (GLenum mode), (mode))                                                   \
-  X(void, glReadBuffer, (GLenum mode), (mode))                                                   \
   X(void, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),        \
     (mode, count, type, indices))                                                                \
   X(void, glPolygonMode, (GLenum face, GLenum mode), (face, mode))                               \
   X(void, glPolygonOffset, (GLfloat factor, GLfloat units), (factor, units))                     \
   X(void, glBlendFunc, (GLenum sfactor, GLenum dfactor), (sfactor, dfactor))                     \
   X(void, glAlphaFunc, (GLenum func, GLclampf ref), (func, ref))                                 \
-  X(void, glFrontFace, (GLenum mode), (mode))                                                    \
   X(void, glFinish, (), ())                                                                      \
   X(void, glDeleteTextures, (GLsizei n, const GLuint* textures), (n, textures))
 
