@@ -4,7 +4,8 @@ if(NOT NT_SEA_DOG_FONT)
 endif()
 
 file(GLOB the_end_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/the_end/*.cpp)
-add_executable(make_the_end ${the_end_sources})
+add_executable(make_the_end ${the_end_sources} ${CMAKE_CURRENT_SOURCE_DIR}/common/tga_writer.cpp)
+target_include_directories(make_the_end PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(make_the_end PRIVATE Freetype::Freetype)
 
 set(NT_THE_END_PICTURE "${CMAKE_CURRENT_BINARY_DIR}/the end.tga")

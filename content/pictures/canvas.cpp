@@ -1,9 +1,8 @@
 #include "canvas.h"
 
 #include <cmath>
-#include <cstdio>
-#include <stdexcept>
 
+#include "common/tga_writer.h"
 #include "noise.h"
 
 namespace nt::pictures {
@@ -13,6 +12,8 @@ TColor Mix(const TColor& x, const TColor& y, float t) {
 }
 
 TColor Scaled(const TColor& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+
+TColor Shade(const TColor& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 TColor Over(const TColor& c, const TColor& below) {
   const float keep = 1 - c.a;
@@ -87,14 +88,9 @@ void TCanvas::BleedIntoTransparency() {
 }
 
 void TCanvas::WriteTga(const std::string& path, bool alpha) const {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) throw std::runtime_error("cannot write " + path);
-  const int bytes = alpha ? 4 : 3;
-  const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              uint8_t(width_), uint8_t(width_ >> 8), uint8_t(height_), uint8_t(height_ >> 8),
-                              uint8_t(bytes * 8), uint8_t(alpha ? 8 : 0)};
-  std::vector<uint8_t> data(header, header + 18);
-  data.reserve(18 + size_t(width_) * size_t(height_) * size_t(bytes));
+  const size_t bytes = alpha ? 4 : 3;
+  std::vector<uint8_t> data;
+  data.reserve(size_t(width_) * size_t(height_) * bytes);
   const auto quantise = [](float v, float dither) {
     return uint8_t(std::clamp(int(std::floor(Clamp01(v) * 255.0f + dither)), 0, 255));
   };
@@ -110,8 +106,7 @@ void TCanvas::WriteTga(const std::string& path, bool alpha) const {
       if (alpha) data.push_back(quantise(p.a, 0.5f));
     }
   }
-  const bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-  if (std::fclose(file) != 0 || !ok) throw std::runtime_error("cannot write " + path);
+  content::WriteTga(path, {width_, height_, alpha, false}, data);
 }
 
 }  // namespace nt::pictures

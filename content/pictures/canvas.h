@@ -19,6 +19,7 @@ struct TColor {
 constexpr TColor Paint(float r, float g, float b, float a = 1) { return {r * a, g * a, b * a, a}; }
 TColor Mix(const TColor& x, const TColor& y, float t);
 TColor Scaled(const TColor& c, float k);  // all four channels
+TColor Shade(const TColor& c, float k);   // the colour only: lit or darkened, as opaque as before
 // c drawn over below.
 TColor Over(const TColor& c, const TColor& below);
 

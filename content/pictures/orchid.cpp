@@ -58,8 +58,6 @@ void ToLocal(const TOrchid& o, float x, float y, float& lx, float& ly) {
   ly = dx * s + dy * c;
 }
 
-TColor Shade(const TColor& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
 TColor PetalColor(const TOrchid& o, const TPetal& p, const TPetalPoint& at) {
   const TOrchidColors& k = o.colors;
   const float edge = std::abs(at.v);

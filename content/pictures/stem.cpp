@@ -5,11 +5,6 @@
 #include <vector>
 
 namespace nt::pictures {
-namespace {
-
-TColor Shade(const TColor& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-}  // namespace
 
 TPoint TCurve::At(float t) const {
   const float s = 1 - t;

@@ -1,12 +1,12 @@
 #include "scene_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include <GL/gl.h>
 
 #include "math/geometry.h"
-#include "render/exception.h"
 #include "resources/stream.h"
 #include "scene/object_mesh.h"
 #include "scene/scene_writer.h"

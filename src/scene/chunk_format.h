@@ -24,6 +24,22 @@ constexpr uint32_t kChunkCamera = FourCC('C', 'A', 'M', 'R');
 constexpr uint32_t kChunkAnimation = FourCC('C', 'T', 'R', 'L');
 constexpr uint32_t kChunkLight = FourCC('L', 'G', 'H', 'T');
 
+// A light chunk's body after its object prefix: kLightWords four-byte values,
+// int32 switches (on when > 0) and floats, found at these indices; the others
+// are unused.
+enum TLightWord : uint8_t {
+  lwSpot = 2,
+  lwDirectional = 3,  // the light sits at infinity
+  lwColor = 4,        // r, g, b
+  lwIntensity = 7,    // scales the colour
+  lwDiffuse = 10,     // the colour lights the diffuse term
+  lwSpecular = 11,    // and the specular one
+  lwAttenuation = 12,
+  lwRange = 14,       // of the attenuation
+  lwConeAngle = 16,   // degrees
+};
+constexpr int kLightWords = 24;
+
 struct TChunkHeader {
   uint32_t Family = 0;
   uint32_t Kind = 0;

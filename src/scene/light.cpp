@@ -5,6 +5,7 @@
 
 #include "math/color.h"
 #include "render/opengl/gl_table.h"
+#include "scene/chunk_format.h"
 #include "scene/object_prefix.h"
 
 namespace nt {
@@ -23,26 +24,27 @@ void TgrLight::Undo() {
 
 void TgrLight::ReadBody(TStream& body) {
   ReadObjectPrefix(body, *this);
-  uint32_t w[24];
+  uint32_t w[kLightWords];
   body.ReadBuffer(w, sizeof w);
   const auto asFloat = [&](int i) { return std::bit_cast<float>(w[i]); };
-  const auto asInt = [&](int i) { return std::bit_cast<int32_t>(w[i]); };
+  const auto isOn = [&](int i) { return std::bit_cast<int32_t>(w[i]) > 0; };
 
-  if (asInt(2) > 0) {
+  if (isOn(lwSpot)) {
     Spot = true;
-    const float cone = asFloat(16);
+    const float cone = asFloat(lwConeAngle);
     SpotCutoff = cone / 2;
     SpotExponent = 128.0f / std::sqrt(cone / 4);
     SpotDirection = {0, 0, -1};
   }
-  Position = asInt(3) > 0 ? TVec4f{0, 0, 0, 0} : TVec4f{0, 0, 0, 1};
-  const TVec3f rgb = TColors::Scale(TVec3f{asFloat(4), asFloat(5), asFloat(6)}, asFloat(7));
+  Position = isOn(lwDirectional) ? TVec4f{0, 0, 0, 0} : TVec4f{0, 0, 0, 1};
+  const TVec3f rgb = TColors::Scale(TVec3f{asFloat(lwColor), asFloat(lwColor + 1), asFloat(lwColor + 2)},
+                                    asFloat(lwIntensity));
   const TVec4f colour{rgb.x, rgb.y, rgb.z, 1};
-  Diffuse = asInt(10) > 0 ? colour : TVec4f{};
-  Specular = asInt(11) > 0 ? colour : TVec4f{};
-  if (asInt(12) > 0) {
+  Diffuse = isOn(lwDiffuse) ? colour : TVec4f{};
+  Specular = isOn(lwSpecular) ? colour : TVec4f{};
+  if (isOn(lwAttenuation)) {
     Attenuation = true;
-    const float range = asFloat(14) / 2;
+    const float range = asFloat(lwRange) / 2;
     ConstantAttenuation = 1;
     LinearAttenuation = 0;
     QuadraticAttenuation = 1 / (range * range);

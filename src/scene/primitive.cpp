@@ -6,9 +6,8 @@
 #include "render/opengl/gl_table.h"
 
 namespace nt {
-namespace {
 
-int32_t PartFloats(uint32_t flags, int part) {
+int32_t TgrPrimitive::PartFloats(uint32_t flags, int part) {
   switch (part) {
     case vpPosition: return flags & vfPosition4 ? 4 : flags & vfPosition3 ? 3 : flags & vfPosition2 ? 2 : 0;
     case vpNormal: return flags & vfNormal ? 3 : 0;
@@ -20,8 +19,6 @@ int32_t PartFloats(uint32_t flags, int part) {
     }
   }
 }
-
-}  // namespace
 
 TgrPrimitive::TgrPrimitive() : TgrPrimitive(0) {}
 

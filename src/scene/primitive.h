@@ -146,6 +146,8 @@ class TgrPrimitive : public TgrPositional {
   void PaintVertexArray();
   // The client arrays; texture set 0 with two coordinates, or as its flags say.
   void SetUpArrays(bool texCoordsByFlags);
+  // Floats a vertex component takes in the layout of `flags`.
+  static int32_t PartFloats(uint32_t flags, int part);
   void DrawGroups(bool withMaterials);
 
   TPaintPath paintPath_ = TPaintPath::Plain;

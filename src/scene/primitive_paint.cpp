@@ -1,4 +1,10 @@
 // The paint paths of a mesh and its display list.
+//
+// A format may set both sizes of a component. The layout reserves the larger
+// one, but some paint calls test the flags in their own order: the plain path
+// takes RGB colours and two texture coordinates first, the array paths take
+// three-float positions and two texture coordinates first (the fake and
+// vertex array paths always two).
 #include <algorithm>
 
 #include "render/opengl/gl_table.h"
@@ -50,12 +56,10 @@ void TgrPrimitive::PaintPlain() {
     if (flags_ & TextureFlag(1, 2) && gl.glMultiTexCoord2fvARB) {
       gl.glMultiTexCoord2fvARB(GL_TEXTURE1_ARB, texture0);
     }
-    if (flags_ & vfPosition4) {
-      gl.glVertex4fv(v);
-    } else if (flags_ & vfPosition3) {
-      gl.glVertex3fv(v);
-    } else {
-      gl.glVertex2fv(v);
+    switch (PositionFloats()) {
+      case 4: gl.glVertex4fv(v); break;
+      case 3: gl.glVertex3fv(v); break;
+      default: gl.glVertex2fv(v); break;
     }
   }
   gl.glEnd();
@@ -76,10 +80,10 @@ void TgrPrimitive::SetUpArrays(bool texCoordsByFlags) {
     gl.glEnableClientState(GL_NORMAL_ARRAY);
     gl.glNormalPointer(GL_FLOAT, stride, base + offsets_[vpNormal]);
   }
-  if (flags_ & (vfColor3 | vfColor4)) {
+  if (const GLint colourFloats = PartFloats(flags_, vpColor)) {
     gl.glEnableClientState(GL_COLOR_ARRAY);
     gl.glEnable(GL_COLOR_MATERIAL);
-    gl.glColorPointer(flags_ & vfColor4 ? 4 : 3, GL_FLOAT, stride, base + offsets_[vpColor]);
+    gl.glColorPointer(colourFloats, GL_FLOAT, stride, base + offsets_[vpColor]);
   }
 }
 

@@ -123,19 +123,19 @@ void TSceneWriter::Write(const TAnimationChunk& animation) {
 void TSceneWriter::Write(const TLightChunk& light) {
   Chunk(kChunkLight, [&] {
     Prefix(light.Object);
-    uint32_t w[24] = {};
+    uint32_t w[kLightWords] = {};
     const auto setFloat = [&](int i, float v) { w[i] = std::bit_cast<uint32_t>(v); };
-    w[2] = light.Spot;
-    w[3] = light.Directional;
-    setFloat(4, light.Color.x);
-    setFloat(5, light.Color.y);
-    setFloat(6, light.Color.z);
-    setFloat(7, light.Intensity);
-    w[10] = light.Diffuse;
-    w[11] = light.Specular;
-    w[12] = light.Attenuation;
-    setFloat(14, light.Range);
-    setFloat(16, light.ConeAngle);
+    w[lwSpot] = light.Spot;
+    w[lwDirectional] = light.Directional;
+    setFloat(lwColor, light.Color.x);
+    setFloat(lwColor + 1, light.Color.y);
+    setFloat(lwColor + 2, light.Color.z);
+    setFloat(lwIntensity, light.Intensity);
+    w[lwDiffuse] = light.Diffuse;
+    w[lwSpecular] = light.Specular;
+    w[lwAttenuation] = light.Attenuation;
+    setFloat(lwRange, light.Range);
+    setFloat(lwConeAngle, light.ConeAngle);
     out_.WriteBuffer(w, sizeof w);
   });
 }

@@ -32,8 +32,6 @@ void TgrPRS::ReadBody(TStream& body) {
   Matrix[12] = Position.x;
   Matrix[13] = Position.y;
   Matrix[14] = Position.z;
-  PushMatrix = true;
-  AutoUndo = true;
 }
 
 TMatrix4f TgrAnimPRS::MatrixAt(double time) {

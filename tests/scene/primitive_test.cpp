@@ -151,6 +151,54 @@ TEST(TgrPrimitive, FakeArrayDrawsEveryVertexAsTriangles) {
   EXPECT_EQ(rec.Named("glVertexPointer")[0].args[2], 12);  // stride in bytes
 }
 
+// Where a format sets both sizes of a component the layout reserves the larger
+// one, but the paint calls test the flags in their own order.
+TEST(TgrPrimitive, PaintCallsSizeComponentsByTheirOwnFlagOrder) {
+  const uint32_t both = vfPosition3 | vfPosition4 | vfColor3 | vfColor4 | TextureFlag(0, 2) | TextureFlag(0, 3);
+  const struct {
+    uint32_t flags;
+    TPaintPath path;
+    double vertex, colour, texture;  // components given to the array pointers
+  } arrays[] = {
+      {vfPosition4 | vfColor3 | TextureFlag(0, 3), TPaintPath::FakeArray, 4, 3, 2},
+      {vfPosition4 | vfColor3 | TextureFlag(0, 3), TPaintPath::Faces, 4, 3, 3},
+      {vfPosition2 | vfColor4 | TextureFlag(0, 2), TPaintPath::Faces, 2, 4, 2},
+      {both, TPaintPath::FakeArray, 3, 4, 2},
+      {both, TPaintPath::Faces, 3, 4, 2},
+  };
+  for (const auto& c : arrays) {
+    test::TGLRecorder rec;
+    TgrPrimitive mesh;
+    mesh.SetFormat(c.flags);
+    mesh.SetVertexCount(3);
+    if (c.path == TPaintPath::Faces) {
+      mesh.SetIndexCount(3);
+      mesh.SetGroupCount(1);
+      mesh.Groups()[0] = {GL_TRIANGLES, 0, 0, 3};
+    }
+    mesh.PreparePaint();
+    ASSERT_EQ(mesh.PaintPath(), c.path);
+    mesh.Action();
+    const std::string what = Format("flags %x path %d", c.flags, int(c.path));
+    ASSERT_EQ(rec.Count("glVertexPointer"), 1u) << what;
+    EXPECT_EQ(rec.Named("glVertexPointer")[0].args[0], c.vertex) << what;
+    EXPECT_EQ(rec.Named("glColorPointer")[0].args[0], c.colour) << what;
+    EXPECT_EQ(rec.Named("glTexCoordPointer")[0].args[0], c.texture) << what;
+    EXPECT_EQ(rec.Named("glVertexPointer")[0].args[2], mesh.Stride() * 4.0) << what;
+  }
+
+  test::TGLRecorder rec;
+  TgrPrimitive plain;
+  plain.SetFormat(both);
+  plain.SetVertexCount(3);
+  ASSERT_EQ(plain.PaintPath(), TPaintPath::Plain);
+  plain.Action();
+  EXPECT_EQ(rec.Count("glVertex4fv"), 3u);
+  EXPECT_EQ(rec.Count("glColor3fv"), 3u);
+  EXPECT_EQ(rec.Count("glTexCoord2fv"), 3u);
+  EXPECT_EQ(rec.Count("glVertex3fv") + rec.Count("glColor4fv") + rec.Count("glTexCoord3fv"), 0u);
+}
+
 // Logs its Action and Undo as "A<tag>" and "U<tag>".
 class TLoggingNode : public TgrTree {
  public:
