@@ -11,13 +11,6 @@
 
 namespace {
 
-// Picture files named by the scene are looked up in an archive that is not
-// there, so nothing outside the input is read.
-const bool kNoFiles = [] {
-  nt::TFlexibleStream::SetLoadMode(nt::TLoadMode::Package);
-  return true;
-}();
-
 void TakeObjectsOut(nt::TgrLoader& loader) {
   constexpr size_t kMostObjects = 8;
   for (size_t i = 0; i < loader.Meshes().size() && i < kMostObjects; ++i) {
@@ -32,6 +25,13 @@ void TakeObjectsOut(nt::TgrLoader& loader) {
 }
 
 }  // namespace
+
+// Picture files named by the scene are looked up in an archive that is not
+// there, so nothing outside the input is read.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  nt::TFlexibleStream::SetLoadMode(nt::TLoadMode::Package);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nt::TMemoryStream stream;

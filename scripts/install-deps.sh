@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are not installed yet.
-# Does nothing (and needs no network) when everything is present.
+# Installs the Debian packages listed in packages.txt (building and running the
+# demo) and, with --tests, those in test-packages.txt (tests and fuzzing) that
+# are not installed yet. Does nothing (and needs no network) when all are there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed '/^\s*$/d')
+lists=("$here/packages.txt")
+case "${1:-}" in
+  "") ;;
+  --tests) lists+=("$here/test-packages.txt") ;;
+  *) echo "usage: install-deps.sh [--tests]" >&2; exit 2 ;;
+esac
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | sed '/^\s*$/d')
 
 missing=()
 for p in "${wanted[@]}"; do

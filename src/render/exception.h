@@ -1,4 +1,5 @@
-// The layer's one exception type: an English message, formatted by the thrower.
+// The layer's one exception type: an English message, formatted by the thrower,
+// and, where a data file was being read, that file's name.
 // Header-only so that the resource readers below the layer raise the same type.
 #pragma once
 
@@ -6,6 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nt {
 
@@ -13,7 +16,43 @@ class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& msg) : std::runtime_error(msg) {}
   const char* Message() const { return what(); }
+
+  // The data file being read when the failure happened; empty when unknown.
+  const std::string& File() const { return file_; }
+  // Keeps the innermost name: a reader nested in another names its own file.
+  void NameFile(std::string_view file) {
+    if (file_.empty()) file_ = file;
+  }
+
+ private:
+  std::string file_;
 };
+
+// Runs read(); an nt::Exception leaving it names `file` unless it already names one.
+template <class Read>
+decltype(auto) NamingFile(std::string_view file, Read&& read) {
+  try {
+    return read();
+  } catch (Exception& e) {
+    e.NameFile(file);
+    throw;
+  }
+}
+
+// What a command prints for a failure, one line each: the message and, when it
+// concerns a data file the message does not name, a line naming that file.
+inline std::vector<std::string> FailureLines(const std::exception& e) {
+  std::vector<std::string> lines{e.what()};
+  const auto* ours = dynamic_cast<const Exception*>(&e);
+  if (ours && !ours->File().empty() && lines[0].find(ours->File()) == std::string::npos)
+    lines.push_back("while reading " + ours->File());
+  return lines;
+}
+
+// Prints FailureLines on standard error, each behind "program: ".
+inline void PrintFailure(const char* program, const std::exception& e) {
+  for (const std::string& line : FailureLines(e)) std::fprintf(stderr, "%s: %s\n", program, line.c_str());
+}
 
 // printf-style message, e.g. Format("BlendFunc failed with err:%x", code).
 __attribute__((format(printf, 1, 2))) inline std::string Format(const char* pattern, ...) {

@@ -97,8 +97,17 @@ void TFlexibleStream::OpenInner() {
   }
 }
 
+std::string TFlexibleStream::Origin() const {
+  const bool packaged = settings_.Mode == TLoadMode::Package || settings_.Mode == TLoadMode::PackedResource;
+  return packaged && settings_.Archive ? name_ + " from " + settings_.Archive->FileName() : name_;
+}
+
 TStream& TFlexibleStream::Inner() {
-  if (!inner_) throw Exception("Must open a stream");
+  if (!inner_) {
+    Exception missing("Must open a stream");
+    missing.NameFile(Origin() + ", which does not hold it");
+    throw missing;
+  }
   return *inner_;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/exception.h"
 #include "resources/stream.h"
 
 namespace nt {
@@ -33,6 +34,8 @@ class TFlexibleStream : public TStream {
 
   const std::string& Name() const { return name_; }
   bool IsOpen() const { return inner_ != nullptr; }
+  // The name and where it was looked for, for messages ("a.tga from data.dat").
+  std::string Origin() const;
 
   // Class-level settings, one set per process.
   static void SetStatistics(bool on);
@@ -61,5 +64,12 @@ class TFlexibleStream : public TStream {
   std::string name_;
   bool readLogged_ = false;
 };
+
+// Opens `name` and runs read(stream); an nt::Exception it raises names the file.
+template <class Read>
+decltype(auto) ReadDataFile(std::string_view name, Read&& read) {
+  TFlexibleStream stream(name);
+  return NamingFile(stream.Origin(), [&]() -> decltype(auto) { return read(stream); });
+}
 
 }  // namespace nt

@@ -52,8 +52,7 @@ uint8_t* T3dImage::PixelAt(int32_t x, int32_t y) const {
 }
 
 void T3dImage::LoadFromFile(std::string_view name) {
-  TFlexibleStream stream(name);
-  LoadFromStream(stream);
+  ReadDataFile(name, [&](TStream& stream) { LoadFromStream(stream); });
 }
 
 void T3dImage::LoadFromFileName(const char* name) { LoadFromFile(name); }

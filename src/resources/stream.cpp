@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "render/exception.h"
 
 namespace nt {
@@ -56,16 +60,34 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
 
 namespace {
 
-const char* FopenMode(TFileMode mode) { return mode == TFileMode::Create ? "w+b" : "rb"; }
+[[noreturn]] void CannotOpen(const std::string& path, const char* why) {
+  throw Exception(Format("Cannot open file \"%s\". %s", path.c_str(), why));
+}
+
+// Only regular files: a folder, a device or a FIFO has no size to trust, and
+// opening a FIFO would wait for its other end, so each is refused at once.
+std::FILE* OpenRegularFile(const std::string& path, TFileMode mode) {
+  const bool create = mode == TFileMode::Create;
+  const int flags = (create ? O_RDWR | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) CannotOpen(path, std::strerror(errno));
+  struct stat status {};
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  std::FILE* file = regular ? ::fdopen(fd, create ? "w+b" : "rb") : nullptr;
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    if (!regular) CannotOpen(path, S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "Not a regular file");
+    CannotOpen(path, std::strerror(error));
+  }
+  // Reads and writes wait as usual from here on.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return file;
+}
 
 }  // namespace
 
-TFileStream::TFileStream(const std::string& path, TFileMode mode)
-    : file_(std::fopen(path.c_str(), FopenMode(mode))) {
-  if (!file_) {
-    throw Exception(Format("Cannot open file \"%s\". %s", path.c_str(), std::strerror(errno)));
-  }
-}
+TFileStream::TFileStream(const std::string& path, TFileMode mode) : file_(OpenRegularFile(path, mode)) {}
 
 TFileStream::~TFileStream() { std::fclose(file_); }
 

@@ -55,8 +55,7 @@ const TgrLoaderClass* TgrLoader::Lookup(uint32_t family, uint32_t kind) const {
 }
 
 void TgrLoader::LoadFromFile(std::string_view path) {
-  TFlexibleStream stream(path);
-  LoadFromStream(stream);
+  ReadDataFile(path, [&](TStream& stream) { LoadFromStream(stream); });
 }
 
 void TgrLoader::LoadFromStream(TStream& stream) {

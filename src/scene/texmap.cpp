@@ -105,7 +105,8 @@ void TgrTexmap::ReadBody(TStream& body) {
   }
   Width = width;
   Height = height;
-  BitsPerPixel = uint8_t(bitsPerChannel * bytesPerPixel);
+  // The low 8 bits of the product, whatever the file claims per channel.
+  BitsPerPixel = uint8_t(uint32_t(bitsPerChannel) * uint32_t(bytesPerPixel));
   PixelFormat = bytesPerPixel == 3 ? GL_RGB : bytesPerPixel == 4 ? GL_RGBA : 0;
   Pixels = std::move(pixels);
   LinearFiltering = true;

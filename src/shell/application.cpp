@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/close_signals.h"
+#include "render/exception.h"
 #include "platform/window.h"
 #include "shell/command_line.h"
 #include "shell/form.h"
@@ -17,6 +18,11 @@ namespace {
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "novatundra: %s\n", message.c_str());
+  return 1;
+}
+
+int Fail(const std::exception& e) {
+  PrintFailure("novatundra", e);
   return 1;
 }
 
@@ -50,7 +56,7 @@ int RunShow(const TOptions& options) {
         }
       } catch (const std::exception& e) {
         // The form's destructor puts the display mode and the cursor back.
-        status = Fail(e.what());
+        status = Fail(e);
       }
     }
     platform::SetMainWindow(nullptr);
@@ -85,7 +91,7 @@ int RunApplication(int argc, char** argv) {
         return RunShow(options);
     }
   } catch (const std::exception& e) {
-    return Fail(e.what());
+    return Fail(e);
   }
   return 0;
 }

@@ -1,7 +1,9 @@
 #include "resources/flexible_stream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,48 @@ TEST_F(FlexibleStreamTest, OpenFailuresNameTheFileAsGiven) {
   TFlexibleStream::SetLoadMode(TLoadMode::Package);
   TFlexibleStream::SetArchive(dir_.Write("damaged.dat", damaged));
   expectCannotOpen("res\\bad.bin");
+}
+
+// A folder, a device or a FIFO is no data file: refused at once (a FIFO would
+// otherwise wait for a writer), with the design's message.
+TEST_F(FlexibleStreamTest, OnlyRegularFilesOpen) {
+  const std::string fifo = dir_.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* why;
+  } cases[] = {{dir_.Path().string(), "Is a directory"}, {"/dev/zero", "Not a regular file"}, {fifo, "Not a regular file"}};
+  for (const auto& c : cases) {
+    for (TFileMode mode : {TFileMode::Read, TFileMode::Create})
+      EXPECT_EQ(test::MessageOf([&] { TFileStream stream(c.path, mode); }),
+                "Cannot open file \"" + c.path + "\". " + c.why);
+    EXPECT_EQ(test::MessageOf([&] { TFlexibleStream stream(c.path); }), "Couldn't open the file named " + c.path);
+  }
+}
+
+// The design's message stays the first line; the second names the file.
+TEST_F(FlexibleStreamTest, FailuresWhileReadingNameTheFile) {
+  UseArchive();
+  const auto linesOf = [](const std::function<void()>& read) {
+    try {
+      read();
+    } catch (const Exception& e) {
+      return FailureLines(e);
+    }
+    return std::vector<std::string>{};
+  };
+  EXPECT_EQ(linesOf([] { ReadDataFile("resources\\absent.tga", [](TStream& s) { return s.Size(); }); }),
+            (Lines{"Must open a stream", "while reading resources\\absent.tga from " + archivePath_ +
+                                             ", which does not hold it"}));
+  EXPECT_EQ(linesOf([] {
+              ReadDataFile("res\\texture.tga", [](TStream&) -> int { throw Exception("Stream read error"); });
+            }),
+            (Lines{"Stream read error", "while reading res\\texture.tga from " + archivePath_}));
+  // A message that names its file already needs no second line.
+  EXPECT_EQ(linesOf([] { ReadDataFile("absent.tga", [](TStream&) { return 0; }); }), Lines{});
+  TFlexibleStream::SetLoadMode(TLoadMode::File);
+  EXPECT_EQ(linesOf([] { ReadDataFile("absent.tga", [](TStream&) { return 0; }); }),
+            Lines{"Couldn't open the file named absent.tga"});
 }
 
 TEST_F(FlexibleStreamTest, StreamKeepsTheModeItWasCreatedWith) {

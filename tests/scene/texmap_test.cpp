@@ -91,5 +91,26 @@ TEST(TgrTexmap, EmbeddedPixelsAreFlippedAndUploadedUnpadded) {
   EXPECT_EQ(map->TextureName, name);
 }
 
+// The texture's depth is the low 8 bits of bits per channel x bytes per pixel,
+// for any value a file holds (the fuzzer's finding held 0x46000008).
+TEST(TgrTexmap, BitsPerPixelKeepTheLowEightBitsOfAnyProduct) {
+  const struct {
+    int32_t bitsPerChannel, bytesPerPixel;
+    uint8_t bitsPerPixel;
+  } cases[] = {{8, 3, 24}, {8, 4, 32}, {0x46000008, 4, 32}, {-1, 3, 0xFD}, {0x7FFFFFFF, 4, 0xFC}};
+  for (const auto& c : cases) {
+    test::TSceneBytes bytes;
+    TTextureChunk chunk;
+    chunk.Width = chunk.Height = 1;
+    chunk.BytesPerPixel = c.bytesPerPixel;
+    chunk.BitsPerChannel = c.bitsPerChannel;
+    chunk.Pixels.assign(size_t(c.bytesPerPixel), 7);
+    bytes.Add(chunk);
+    const TRef<TgrTexMap2d> map = MakeNode<TgrTexMap2d>();
+    map->LoadFromStream(bytes.Stream(), true);
+    EXPECT_EQ(map->BitsPerPixel, c.bitsPerPixel) << c.bitsPerChannel << " x " << c.bytesPerPixel;
+  }
+}
+
 }  // namespace
 }  // namespace nt

@@ -51,4 +51,14 @@ printf '\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x01\x00\x18\x00
 out=$("$build/imgdump" two.tga two.png)
 [[ $out == "2x1 format 3" ]] || fail "imgdump said: $out"
 [[ $(head -c 8 two.png | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "imgdump wrote no PNG"
+
+# A folder or a FIFO is no picture: one line naming it, exit 1, nothing allocated or waited for.
+mkdir folder && mkfifo fifo
+for path in folder fifo; do
+  set +e
+  message=$(timeout 10 "$build/imgdump" "$path" 2>&1); status=$?
+  set -e
+  [[ $status -eq 1 ]] || fail "imgdump $path exited $status"
+  [[ $message == "imgdump: Couldn't open the file named $path" ]] || fail "imgdump $path said: $message"
+done
 echo "tools ok"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "render/exception.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "datpack: %s\n", e.what());
     return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "datpack: %s\n", e.what());
+    nt::PrintFailure("datpack", e);
     return 1;
   }
 }

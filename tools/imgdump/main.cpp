@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "render/exception.h"
 #include "resources/image.h"
 #include "resources/png_file.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "imgdump: %s\n", e.what());
+    nt::PrintFailure("imgdump", e);
     return 1;
   }
 }

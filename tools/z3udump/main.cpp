@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/exception.h"
 #include "scene_listing.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     }
     return nt::z3udump::PrintObject(argv[1], argv[3]) ? 0 : 1;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "z3udump: %s\n", e.what());
+    nt::PrintFailure("z3udump", e);
     return 1;
   }
 }
