@@ -57,9 +57,11 @@ TChildProcess::TChildProcess(const std::vector<std::string>& argv, int extraInpu
   std::signal(SIGPIPE, SIG_IGN);
 
   std::string errorTemplate = (std::filesystem::temp_directory_path() / "nt-child-XXXXXX").string();
-  const int errorFd = ::mkostemp(errorTemplate.data(), O_CLOEXEC);
-  if (errorFd < 0) throw Exception(Format("Unable to start %s: %s", argv[0].c_str(), std::strerror(errno)));
+  const int lowErrorFd = ::mkostemp(errorTemplate.data(), O_CLOEXEC);
+  if (lowErrorFd < 0) throw Exception(Format("Unable to start %s: %s", argv[0].c_str(), std::strerror(errno)));
   errorFile_ = errorTemplate;
+  // Out of the way of the descriptors the child is given, which are set first.
+  const int errorFd = MoveHigh(lowErrorFd);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -192,7 +192,7 @@ cli::TProgram DemoProgram() {
               {"size", "WxH", "picture size (default 800x600)"},
               {"clock", "HH:MM:SS.mmm", "time of day the show's random reseed sees (default 00:00:00.000)"},
               {"overwrite", "", "replace the frames, soundtrack or video an earlier run left there"},
-              {"at", "S1,S2,...", "contact-sheet moments (default 10,20,45,60,75,85,92,100,130,145)"},
+              {"at", "S1,S2,...", "contact-sheet moments (default 12,20,45,60,75,85,92,100,130,145)"},
               {"json", "", "print the benchmark's figures as JSON"},
           }};
 }

@@ -26,7 +26,7 @@ struct TOptions {
   platform::TTimeOfDay clock;
   bool overwrite = false;
   bool json = false;
-  std::vector<double> sheetTimes{10, 20, 45, 60, 75, 85, 92, 100, 130, 145};
+  std::vector<double> sheetTimes{12, 20, 45, 60, 75, 85, 92, 100, 130, 145};
 };
 
 struct TParsedCommandLine {

@@ -26,8 +26,7 @@ int RunVideo(const TOptions& options) {
   const auto& mp3 = run.Show().Form().Soundtrack();
   TVideoEncoder video(ffmpeg, file, {options.width, options.height, options.fps},
                       audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), double(span.first) / options.fps,
-                                           double(span.last + 1) / options.fps),
-                      span.first);
+                                           double(span.last + 1) / options.fps));
   run.Run([&](TOfflineShow& show) { video.AddFrame(show.ReadFrame()); });
   const int64_t written = run.FramesDrawn();
   // An interruption keeps the frames done as a shorter video; none make no file.

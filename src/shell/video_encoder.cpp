@@ -1,7 +1,5 @@
 #include "shell/video_encoder.h"
 
-#include <cmath>
-
 #include "platform/audio/offline_decode.h"
 #include "render/exception.h"
 
@@ -17,11 +15,6 @@ struct TContainer {
 };
 constexpr TContainer kContainers[] = {{".mp4", "mp4"}, {".mkv", "matroska"}, {".mov", "mov"}};
 
-// First stereo sample of frame k: the same rounding as the span's decoding.
-int64_t FirstSampleOf(int64_t frame, int fps) {
-  return std::llround(double(frame) / fps * audio::kOfflineSampleRate);
-}
-
 std::vector<std::string> FfmpegArguments(const std::string& ffmpeg, const std::filesystem::path& output,
                                          const char* container, TVideoFormat f) {
   std::vector<std::string> args{ffmpeg, "-hide_banner", "-nostats", "-loglevel", "error", "-y",
@@ -32,7 +25,9 @@ std::vector<std::string> FfmpegArguments(const std::string& ffmpeg, const std::f
                                 "-i", "pipe:3",
                                 "-map", "0:v:0", "-map", "1:a:0",
                                 "-c:v", "libx264", "-preset", "fast", "-crf", "18", "-pix_fmt", "yuv420p",
-                                "-c:a", "aac", "-b:a", "192k"};
+                                "-c:a", "aac", "-b:a", "192k",
+                                // The sound of an interrupted run is longer than its pictures.
+                                "-shortest"};
   if (std::string_view(container) != "matroska") args.insert(args.end(), {"-movflags", "+faststart"});
   args.insert(args.end(), {"-f", container, output.string()});
   return args;
@@ -49,13 +44,16 @@ const char* TVideoEncoder::ContainerOf(const std::filesystem::path& file) {
 }
 
 TVideoEncoder::TVideoEncoder(const std::string& ffmpeg, const std::filesystem::path& file, TVideoFormat format,
-                             std::vector<int16_t> audio, int64_t firstFrame)
-    : file_(file), partial_(file.string() + ".partial"), format_(format), audio_(std::move(audio)),
-      firstFrame_(firstFrame) {
+                             std::vector<int16_t> audio)
+    : file_(file), partial_(file.string() + ".partial"), audio_(std::move(audio)) {
   const char* container = ContainerOf(file);
   if (!container) throw Exception(Format("%s: no video container for this extension", file.c_str()));
   ffmpeg_ = std::make_unique<platform::TChildProcess>(FfmpegArguments(ffmpeg, partial_, container, format), 1);
-  audioFeed_ = std::thread([this] { FeedAudio(); });
+  // Ends on its own: all written, or ffmpeg gone once the pictures ended.
+  audioFeed_ = std::thread([this] {
+    ffmpeg_->Write(kAudioPipe, {reinterpret_cast<const uint8_t*>(audio_.data()), audio_.size() * sizeof(int16_t)});
+    ffmpeg_->CloseInput(kAudioPipe);
+  });
 }
 
 TVideoEncoder::~TVideoEncoder() {
@@ -65,48 +63,11 @@ TVideoEncoder::~TVideoEncoder() {
   std::filesystem::remove(partial_, ignored);
 }
 
-void TVideoEncoder::FeedAudio() {
-  const size_t channels = 2;
-  const int64_t base = FirstSampleOf(firstFrame_, format_.fps);
-  int64_t fed = 0;  // frames whose sound is in the pipe
-  std::unique_lock lock(mutex_);
-  while (true) {
-    framesChanged_.wait(lock, [&] { return framesGiven_ > fed || ending_; });
-    const int64_t given = framesGiven_;
-    if (given == fed && ending_) break;
-    lock.unlock();
-    const int64_t from = FirstSampleOf(firstFrame_ + fed, format_.fps) - base;
-    const int64_t to = std::min<int64_t>(FirstSampleOf(firstFrame_ + given, format_.fps) - base,
-                                         int64_t(audio_.size() / channels));
-    const std::span<const int16_t> samples =
-        std::span(audio_).subspan(size_t(from) * channels, size_t(std::max<int64_t>(to - from, 0)) * channels);
-    const bool ok =
-        ffmpeg_->Write(kAudioPipe, {reinterpret_cast<const uint8_t*>(samples.data()), samples.size_bytes()});
-    lock.lock();
-    fed = given;
-    if (!ok) {
-      audioFailed_ = true;
-      break;
-    }
-  }
-  ffmpeg_->CloseInput(kAudioPipe);
-}
-
 void TVideoEncoder::AddFrame(std::span<const uint8_t> rgb) {
-  {
-    std::lock_guard lock(mutex_);
-    ++framesGiven_;
-  }
-  framesChanged_.notify_all();
   if (!ffmpeg_->Write(0, rgb)) Fail(EndStreams());
 }
 
 int TVideoEncoder::EndStreams() {
-  {
-    std::lock_guard lock(mutex_);
-    ending_ = true;
-  }
-  framesChanged_.notify_all();
   ffmpeg_->CloseInput(0);
   if (audioFeed_.joinable()) audioFeed_.join();
   return ffmpeg_->Wait();
@@ -122,7 +83,7 @@ void TVideoEncoder::Fail(int status) {
 
 void TVideoEncoder::Finish() {
   const int status = EndStreams();
-  if (status != 0 || audioFailed_) Fail(status);
+  if (status != 0) Fail(status);
   std::error_code error;
   std::filesystem::rename(partial_, file_, error);
   if (error) throw Exception(Format("Unable to write %s: %s", file_.c_str(), error.message().c_str()));

@@ -1,16 +1,15 @@
-// A video file made by the ffmpeg program from frames and soundtrack handed
-// over as they are drawn: raw RGB frames into its standard input, 16-bit
-// stereo PCM into a second pipe. The audio of a frame is always handed over
-// before the frame itself, so ffmpeg never waits for sound while this program
-// waits for ffmpeg to take a picture. The file is made under a temporary name
-// and takes its own name only when complete.
+// A video file made by the ffmpeg program from frames handed over as they are
+// drawn, raw RGB into its standard input, and the soundtrack of their span,
+// 16-bit stereo PCM into a second pipe from a thread of its own. The sound
+// runs ahead as far as ffmpeg takes it, so ffmpeg never waits for sound while
+// this program waits for it to take a picture; the file ends with the last
+// frame given. It is made under a temporary name and takes its own name only
+// when complete.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <thread>
@@ -33,11 +32,10 @@ class TVideoEncoder {
   // .mov); null for any other.
   static const char* ContainerOf(const std::filesystem::path& file);
 
-  // audio: the soundtrack from the first frame's start on, 44.1 kHz stereo,
-  // at least as long as the frames that will be given. Throws nt::Exception
-  // when ffmpeg cannot be started.
+  // audio: the soundtrack of the frames that will be given, 44.1 kHz stereo.
+  // Throws nt::Exception when ffmpeg cannot be started.
   TVideoEncoder(const std::string& ffmpeg, const std::filesystem::path& file, TVideoFormat format,
-                std::vector<int16_t> audio, int64_t firstFrame);
+                std::vector<int16_t> audio);
   // Without Finish, the partial file is removed.
   ~TVideoEncoder();
   TVideoEncoder(const TVideoEncoder&) = delete;
@@ -52,21 +50,13 @@ class TVideoEncoder {
   void Finish();
 
  private:
-  void FeedAudio();
-  // Stops the audio feed and waits for ffmpeg; its exit status.
+  // Ends the pictures, waits for the sound and for ffmpeg; its exit status.
   int EndStreams();
   [[noreturn]] void Fail(int status);
 
   std::filesystem::path file_, partial_;
-  TVideoFormat format_;
   std::vector<int16_t> audio_;
-  int64_t firstFrame_;
   std::unique_ptr<platform::TChildProcess> ffmpeg_;
-  std::mutex mutex_;
-  std::condition_variable framesChanged_;
-  int64_t framesGiven_ = 0;
-  bool ending_ = false;
-  bool audioFailed_ = false;
   std::thread audioFeed_;
   bool finished_ = false;
 };
