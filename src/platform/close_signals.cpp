@@ -7,7 +7,9 @@ namespace {
 
 volatile std::sig_atomic_t signalled = 0;
 
-extern "C" void OnCloseSignal(int) { signalled = 1; }
+extern "C" void OnCloseSignal(int number) {
+  if (signalled == 0) signalled = number;
+}
 
 }  // namespace
 
@@ -20,5 +22,9 @@ void InstallCloseSignals() {
 }
 
 bool CloseSignalled() { return signalled != 0; }
+
+int CloseSignal() { return signalled; }
+
+int CloseSignalExitStatus() { return 128 + signalled; }
 
 }  // namespace nt::platform

@@ -5,5 +5,9 @@ namespace nt::platform {
 
 void InstallCloseSignals();
 bool CloseSignalled();
+// The first close signal received (SIGINT or SIGTERM); 0 before any.
+int CloseSignal();
+// The exit status a process ended by that signal reports: 128 + its number.
+int CloseSignalExitStatus();
 
 }  // namespace nt::platform

@@ -3,6 +3,7 @@
 // Header-only so that the resource readers below the layer raise the same type.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <stdexcept>
@@ -39,12 +40,19 @@ decltype(auto) NamingFile(std::string_view file, Read&& read) {
   }
 }
 
-// What a command prints for a failure, one line each: the message and, when it
-// concerns a data file the message does not name, a line naming that file.
+// What a command prints for a failure, one line each: the message (a line for
+// each of its own) and, when it concerns a data file the message does not
+// name, a line naming that file.
 inline std::vector<std::string> FailureLines(const std::exception& e) {
-  std::vector<std::string> lines{e.what()};
+  std::vector<std::string> lines;
+  const std::string_view message = e.what();
+  for (size_t start = 0; start <= message.size();) {
+    const size_t end = std::min(message.find('\n', start), message.size());
+    lines.emplace_back(message.substr(start, end - start));
+    start = end + 1;
+  }
   const auto* ours = dynamic_cast<const Exception*>(&e);
-  if (ours && !ours->File().empty() && lines[0].find(ours->File()) == std::string::npos)
+  if (ours && !ours->File().empty() && message.find(ours->File()) == std::string_view::npos)
     lines.push_back("while reading " + ours->File());
   return lines;
 }

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/close_signals.h"
-#include "render/exception.h"
 #include "platform/window.h"
+#include "render/exception.h"
 #include "shell/command_line.h"
 #include "shell/form.h"
 #include "shell/offline_modes.h"
@@ -68,21 +66,18 @@ int RunShow(const TOptions& options) {
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const TParsedCommandLine parsed = ParseCommandLine(args);
-  if (!parsed.ok) {
-    std::fprintf(stderr, "novatundra: %s\n%s", parsed.error.c_str(), Usage().c_str());
-    return 2;
-  }
+  cli::TCommandLine commandLine(DemoProgram());
+  if (const auto status = commandLine.Parse(argc, argv)) return *status;
+  const TParsedCommandLine parsed = ReadOptions(commandLine.Arguments());
+  if (!parsed.ok) return commandLine.UsageError(parsed.error);
   const TOptions& options = parsed.options;
   platform::InstallCloseSignals();
   try {
     switch (options.mode) {
-      case TRunMode::Help:
-        std::fputs(Usage().c_str(), stdout);
-        return 0;
       case TRunMode::Capture:
         return RunCapture(options);
+      case TRunMode::Video:
+        return RunVideo(options);
       case TRunMode::Bench:
         return RunBench(options);
       case TRunMode::Sheet:

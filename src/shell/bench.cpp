@@ -2,16 +2,13 @@
 // each frame's cost measured from the start of DrawFrame to the end of a glFinish
 // after the swap, summarised per timeline segment.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "math/sample_summary.h"
-#include "platform/close_signals.h"
-#include "render/opengl/gl_table.h"
 #include "shell/offline_modes.h"
-#include "shell/offline_show.h"
+#include "shell/offline_run.h"
 #include "shell/timeline.h"
 
 namespace nt {
@@ -84,23 +81,24 @@ int RunBench(const TOptions& options) {
   const std::vector<double> bounds = SegmentBounds();
   std::vector<std::vector<double>> costs(bounds.size() - 1);
 
-  TOfflineShow show({BenchFps, 800, 600, {}});
-  while (show.FrameSeconds() <= BenchSeconds && !platform::CloseSignalled()) {
-    const double t = show.FrameSeconds() * TimelineUnitsPerSecond;
-    const auto start = std::chrono::steady_clock::now();
-    show.RenderFrame();
-    gl.glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    costs[SegmentOf(bounds, t)].push_back(ms);
-  }
-  show.Form().Close();
+  const int64_t last = int64_t(BenchSeconds * BenchFps);
+  TOfflineRun run({BenchFps, 800, 600, {}}, "bench", {last, last + 1, [](int64_t) { return true; }});
+  run.Run({}, [&](int64_t frame, double ms) {
+    costs[SegmentOf(bounds, double(frame) / BenchFps * TimelineUnitsPerSecond)].push_back(ms);
+  });
+  // Figures of a run cut short would pass for results; there are none.
+  if (run.Interrupted()) return run.Finish("");
 
   std::vector<TSegment> segments;
   for (size_t i = 0; i < costs.size(); ++i)
     segments.push_back({bounds[i], bounds[i + 1], OpenWindows(bounds[i], bounds[i + 1]), costs[i].size(),
                         Summarise(costs[i])});
+  char summary[160];
+  std::snprintf(summary, sizeof summary, "novatundra: benchmark of %lld frames done in %.1f s",
+                static_cast<long long>(run.FramesDrawn()), run.ElapsedSeconds());
+  const int status = run.Finish(summary);
   options.json ? PrintJson(segments) : PrintTable(segments);
-  return 0;
+  return status;
 }
 
 }  // namespace nt

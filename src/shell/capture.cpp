@@ -1,49 +1,76 @@
-// --capture: every frame from show time 0, the ones in [from, to] written as PNG,
-// and the soundtrack of exactly the show time those frames cover as a WAV file.
+// --capture: the frames in [from, to] written as PNG files, and the soundtrack
+// of exactly the show time they cover as a WAV file; the frames before them run
+// without pixels.
 #include <cstdio>
 #include <filesystem>
 #include <span>
 
 #include "platform/audio/offline_decode.h"
 #include "platform/audio/wav_writer.h"
-#include "platform/close_signals.h"
-#include "resources/png_file.h"
+#include "shell/frame_span.h"
 #include "shell/offline_modes.h"
-#include "shell/offline_show.h"
+#include "shell/offline_run.h"
+#include "shell/output_paths.h"
+#include "shell/png_queue.h"
 
 namespace nt {
+namespace {
+
+// Chosen by measurement (bench-offline): the fastest zlib level with the
+// filter that keeps rendered gradients small.
+constexpr TPngCompression kCaptureCompression{1, TPngFilter::Up, true};
+constexpr int kEncoderThreads = 1;
+constexpr size_t kQueuedFrames = 4;
+
+// For the printed command: the text as a POSIX shell reads it back.
+std::string ShellQuoted(const std::string& text) {
+  if (text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./%") ==
+      std::string::npos)
+    return text;
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+std::string CaptureToVideoCommand(const std::string& folder, int fps, int64_t firstFrame) {
+  const std::filesystem::path dir(folder);
+  return "ffmpeg -framerate " + std::to_string(fps) + " -start_number " + std::to_string(firstFrame) + " -i " +
+         ShellQuoted((dir / "frame_%05d.png").string()) + " -i " + ShellQuoted((dir / CaptureSoundtrackName).string()) +
+         " -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest show.mp4";
+}
 
 int RunCapture(const TOptions& options) {
-  std::filesystem::create_directories(options.outputPath);
-  TOfflineShow show({options.fps, options.width, options.height, options.clock});
-  const auto inSpan = [&](int64_t frame) {
-    // Compared as frame counts, so a bound like 1/30 s is not lost to rounding.
-    return double(frame) >= options.from * options.fps - 1e-6 && double(frame) <= options.to * options.fps + 1e-6;
-  };
-  int written = 0;
-  int64_t first = -1, last = -1;
-  show.Form().SetBeforeSwap([&] {
-    if (!inSpan(show.Frame())) return;
-    if (first < 0) first = show.Frame();
-    last = show.Frame();
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%05lld.png", static_cast<long long>(show.Frame()));
-    WritePng((std::filesystem::path(options.outputPath) / name).string(), show.Width(), show.Height(), 3,
-             show.ReadFrame());
-    ++written;
-  });
-  while (double(show.Frame()) <= options.to * options.fps + 1e-6 && !platform::CloseSignalled())
-    show.RenderFrame();
-  show.Form().Close();
+  const TFrameSpan span = FrameSpan(options.from, options.to, options.fps);
+  const std::filesystem::path folder(options.outputPath);
+  PrepareCaptureFolder(folder, options.overwrite);
+
+  TOfflineRun run({options.fps, options.width, options.height, options.clock}, "capture",
+                  {span.last, span.Count(), [&](int64_t frame) { return span.Holds(frame); }});
+  {
+    TPngQueue frames(options.width, options.height, kCaptureCompression, kEncoderThreads, kQueuedFrames);
+    run.Run([&](TOfflineShow& show) {
+      frames.Push((folder / CaptureFrameName(show.Frame())).string(), show.ReadFrame());
+    });
+    frames.Finish();
+  }
+  const int64_t written = run.FramesDrawn();
   if (written > 0) {
     // Frame k shows the time from k/N to (k+1)/N.
-    const auto& mp3 = show.Form().Soundtrack();
-    const auto samples = audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), double(first) / options.fps,
-                                              double(last + 1) / options.fps);
-    audio::WriteWav(std::filesystem::path(options.outputPath) / "soundtrack.wav", samples);
+    const auto& mp3 = run.Show().Form().Soundtrack();
+    const auto samples = audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), double(span.first) / options.fps,
+                                              double(span.first + written) / options.fps);
+    audio::WriteWav(folder / CaptureSoundtrackName, samples);
   }
-  std::printf("%d frames and their soundtrack written to %s\n", written, options.outputPath.c_str());
-  return 0;
+  char summary[160];
+  std::snprintf(summary, sizeof summary, "novatundra: captured %lld frames in %.1f s (%.1f fps)",
+                static_cast<long long>(written), run.ElapsedSeconds(), run.DrawRate());
+  const int status = run.Finish(summary);
+  std::printf("%lld frames and their soundtrack written to %s\n", static_cast<long long>(written),
+              options.outputPath.c_str());
+  if (written > 0) std::printf("To make a video of them:\n  %s\n", CaptureToVideoCommand(options.outputPath, options.fps, span.first).c_str());
+  return status;
 }
 
 }  // namespace nt

@@ -1,8 +1,12 @@
 #include "shell/command_line.h"
 
+#include "shell/frame_span.h"
+#include "shell/video_encoder.h"
+
 #include <charconv>
 #include <cmath>
-#include <optional>
+#include <initializer_list>
+#include <string_view>
 
 namespace nt {
 namespace {
@@ -58,12 +62,32 @@ bool ParseTimes(std::string_view s, std::vector<double>& out) {
   return !out.empty();
 }
 
-class TParser {
+bool ParseFps(std::string_view s, int& fps) {
+  const auto n = Number<int>(s);
+  if (!n || *n < 1 || *n > 1000) return false;
+  fps = *n;
+  return true;
+}
+
+constexpr struct {
+  std::string_view option;
+  TRunMode mode;
+} kModes[] = {
+    {"capture", TRunMode::Capture},
+    {"video", TRunMode::Video},
+    {"sheet", TRunMode::Sheet},
+    {"bench", TRunMode::Bench},
+};
+
+class TReader {
  public:
-  explicit TParser(std::span<const std::string_view> args) : args_(args) {}
+  explicit TReader(const cli::TArguments& arguments) : arguments_(arguments) {}
 
   TParsedCommandLine Run() {
-    while (at_ < args_.size() && result_.ok) Option(args_[at_++]);
+    for (const auto& [name, value] : arguments_.options) {
+      if (result_.ok) Option(name, value);
+    }
+    if (result_.ok && !arguments_.operands.empty()) Fail("unexpected argument " + arguments_.operands.front());
     if (result_.ok) CheckCombination();
     return result_;
   }
@@ -75,111 +99,104 @@ class TParser {
     result_.error = std::move(message);
   }
 
-  std::optional<std::string_view> Value(std::string_view option) {
-    if (at_ >= args_.size()) {
-      Fail(std::string(option) + " needs a value");
-      return std::nullopt;
-    }
-    return args_[at_++];
-  }
-
-  void Mode(TRunMode mode, std::string_view option) {
-    if (result_.options.mode != TRunMode::Show && result_.options.mode != mode)
-      Fail(std::string(option) + " cannot be combined with another mode");
-    result_.options.mode = mode;
-    seen_.push_back(option);
-  }
-
-  void Option(std::string_view arg) {
+  void Option(const std::string& name, const std::string& value) {
     TOptions& o = result_.options;
-    const auto bad = [&](std::string_view what) {
-      Fail("invalid value for " + std::string(arg) + ": " + std::string(what));
+    const auto check = [&](bool valid) {
+      if (!valid) Fail("invalid value for --" + name + ": " + value);
     };
-    if (arg == "--help" || arg == "-h") {
-      Mode(TRunMode::Help, arg);
-    } else if (arg == "--window") {
-      if (auto v = Value(arg); v && !ParseSize(*v, o.windowWidth, o.windowHeight)) bad(*v);
-      o.windowed = true;
-    } else if (arg == "--capture" || arg == "--sheet") {
-      Mode(arg == "--capture" ? TRunMode::Capture : TRunMode::Sheet, arg);
-      if (auto v = Value(arg)) {
-        if (v->empty() || v->starts_with("--")) bad(*v);
-        o.outputPath = std::string(*v);
+    for (const auto& m : kModes) {
+      if (name != m.option) continue;
+      if (o.mode != TRunMode::Show && o.mode != m.mode) return Fail("--" + name + " cannot be combined with another mode");
+      o.mode = m.mode;
+      if (m.mode != TRunMode::Bench) {
+        // "--capture --fps 60" took "--fps" for the folder.
+        check(!value.empty() && !value.starts_with("--"));
+        o.outputPath = value;
       }
-    } else if (arg == "--bench") {
-      Mode(TRunMode::Bench, arg);
-    } else if (arg == "--json") {
-      o.json = true;
-      seen_.push_back(arg);
-    } else if (arg == "--fps") {
-      if (auto v = Value(arg)) {
-        const auto n = Number<int>(*v);
-        if (!n || *n < 1 || *n > 1000) bad(*v);
-        else o.fps = *n;
-      }
-      seen_.push_back(arg);
-    } else if (arg == "--from" || arg == "--to") {
-      if (auto v = Value(arg); v && !ParseSeconds(*v, arg == "--from" ? o.from : o.to)) bad(*v);
-      seen_.push_back(arg);
-    } else if (arg == "--size") {
-      if (auto v = Value(arg); v && !ParseSize(*v, o.width, o.height)) bad(*v);
-      seen_.push_back(arg);
-    } else if (arg == "--clock") {
-      if (auto v = Value(arg); v && !ParseClock(*v, o.clock)) bad(*v);
-      seen_.push_back(arg);
-    } else if (arg == "--at") {
-      if (auto v = Value(arg); v && !ParseTimes(*v, o.sheetTimes)) bad(*v);
-      seen_.push_back(arg);
-    } else {
-      Fail("unknown option " + std::string(arg));
+      return;
     }
-  }
-
-  bool Seen(std::string_view option) const {
-    for (auto s : seen_)
-      if (s == option) return true;
-    return false;
+    if (name == "window") {
+      check(ParseSize(value, o.windowWidth, o.windowHeight));
+      o.windowed = true;
+    } else if (name == "fps") {
+      check(ParseFps(value, o.fps));
+    } else if (name == "from") {
+      check(ParseSeconds(value, o.from));
+    } else if (name == "to") {
+      check(ParseSeconds(value, o.to));
+    } else if (name == "size") {
+      check(ParseSize(value, o.width, o.height));
+    } else if (name == "clock") {
+      check(ParseClock(value, o.clock));
+    } else if (name == "at") {
+      check(ParseTimes(value, o.sheetTimes));
+    } else if (name == "overwrite") {
+      o.overwrite = true;
+    } else if (name == "json") {
+      o.json = true;
+    }
   }
 
   // Options that only make sense with a mode that reads them.
   void CheckCombination() {
     const TRunMode mode = result_.options.mode;
-    const bool offline = mode == TRunMode::Capture || mode == TRunMode::Sheet;
-    for (std::string_view option : {"--fps", "--size", "--clock"})
-      if (Seen(option) && !offline) return Fail(std::string(option) + " needs --capture or --sheet");
-    for (std::string_view option : {"--from", "--to"})
-      if (Seen(option) && mode != TRunMode::Capture) return Fail(std::string(option) + " needs --capture");
-    if (Seen("--at") && mode != TRunMode::Sheet) return Fail("--at needs --sheet");
-    if (Seen("--json") && mode != TRunMode::Bench) return Fail("--json needs --bench");
-    if (result_.options.windowed && mode != TRunMode::Show) return Fail("--window cannot be combined with offline rendering");
-    if (result_.options.from > result_.options.to) Fail("--from must not be later than --to");
+    const auto needs = [&](std::initializer_list<std::string_view> options, std::initializer_list<TRunMode> modes,
+                           std::string_view modeNames) {
+      for (std::string_view option : options) {
+        if (!arguments_.Has(option)) continue;
+        bool allowed = false;
+        for (TRunMode m : modes) allowed |= m == mode;
+        if (!allowed) Fail("--" + std::string(option) + " needs " + std::string(modeNames));
+      }
+    };
+    needs({"fps", "size", "clock"}, {TRunMode::Capture, TRunMode::Video, TRunMode::Sheet}, "--capture, --video or --sheet");
+    needs({"from", "to", "overwrite"}, {TRunMode::Capture, TRunMode::Video}, "--capture or --video");
+    needs({"at"}, {TRunMode::Sheet}, "--sheet");
+    needs({"json"}, {TRunMode::Bench}, "--bench");
+    if (result_.options.windowed && mode != TRunMode::Show) Fail("--window cannot be combined with offline rendering");
+    const TOptions& o = result_.options;
+    if (o.from > o.to) return Fail("--from must not be later than --to");
+    if ((mode == TRunMode::Capture || mode == TRunMode::Video) && FrameSpan(o.from, o.to, o.fps).Count() == 0)
+      return Fail("--from and --to hold no frame at " + std::to_string(o.fps) + " fps");
+    if (mode == TRunMode::Video && !TVideoEncoder::ContainerOf(o.outputPath))
+      return Fail("--video wants a file ending in .mp4, .mkv or .mov: " + o.outputPath);
+    // H.264 in 4:2:0 halves the colour planes.
+    if (mode == TRunMode::Video && (o.width % 2 != 0 || o.height % 2 != 0))
+      return Fail("--size for --video needs an even width and height");
   }
 
-  std::span<const std::string_view> args_;
-  size_t at_ = 0;
-  std::vector<std::string_view> seen_;
+  const cli::TArguments& arguments_;
   TParsedCommandLine result_;
 };
 
 }  // namespace
 
-TParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) { return TParser(args).Run(); }
-
-std::string Usage() {
-  return "usage: novatundra [--window WxH]\n"
-         "       novatundra --capture DIR [--fps N] [--from S] [--to S] [--size WxH] [--clock HH:MM:SS.mmm]\n"
-         "       novatundra --sheet FILE.png [--at S1,S2,...] [--size WxH] [--clock HH:MM:SS.mmm]\n"
-         "       novatundra --bench [--json]\n"
-         "       novatundra --help\n"
-         "\n"
-         "With no options the show runs full screen until Escape.\n"
-         "  --window WxH   a normal window of that client size, no display-mode switch\n"
-         "  --capture DIR  render offline at a fixed frame rate (default 30) and write\n"
-         "                 DIR/frame_NNNNN.png for show seconds S..to (default 0..160, 800x600)\n"
-         "  --sheet FILE   render offline and write one contact sheet of the frames at the\n"
-         "                 given show seconds (default 8,20,45,60,75,85,92,100,130,145)\n"
-         "  --bench        render 0..150 s offline at 60 fps and print each timeline segment's\n"
-         "                 frame cost (median, 99th percentile, maximum in ms); --json for JSON\n";
+cli::TProgram DemoProgram() {
+  return {"novatundra",
+          {"[--window WxH]",
+           "--video FILE [--fps N] [--from S] [--to S] [--size WxH] [--clock HH:MM:SS.mmm] [--overwrite]",
+           "--capture DIR [--fps N] [--from S] [--to S] [--size WxH] [--clock HH:MM:SS.mmm] [--overwrite]",
+           "--sheet FILE.png [--at S1,S2,...] [--size WxH] [--clock HH:MM:SS.mmm]",
+           "--bench [--json]"},
+          "With no options the show runs full screen until Escape. The offline modes render\n"
+          "with a fixed frame step, so the same command gives the same frames.",
+          {
+              {"window", "WxH", "a normal window of that client size, no display-mode switch"},
+              {"video", "FILE", "render offline into an H.264 + AAC video (.mp4, .mkv or .mov) with ffmpeg"},
+              {"capture", "DIR", "render offline and write DIR/frame_NNNNN.png and DIR/soundtrack.wav"},
+              {"sheet", "FILE", "render offline and write one contact sheet of the frames at --at"},
+              {"bench", "", "render 0..150 s offline at 60 fps and print each timeline segment's frame cost"},
+              {"fps", "N", "frames per show second (default 30)"},
+              {"from", "S", "first show second written (default 0)"},
+              {"to", "S", "last show second written (default 160)"},
+              {"size", "WxH", "picture size (default 800x600)"},
+              {"clock", "HH:MM:SS.mmm", "time of day the show's random reseed sees (default 00:00:00.000)"},
+              {"overwrite", "", "replace the frames, soundtrack or video an earlier run left there"},
+              {"at", "S1,S2,...", "contact-sheet moments (default 10,20,45,60,75,85,92,100,130,145)"},
+              {"json", "", "print the benchmark's figures as JSON"},
+          }};
 }
+
+TParsedCommandLine ReadOptions(const cli::TArguments& arguments) { return TReader(arguments).Run(); }
 
 }  // namespace nt

@@ -2,30 +2,31 @@
 // the options add a windowed mode and offline rendering.
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "base/command_line.h"
 #include "platform/clock.h"
 
 namespace nt {
 
-enum class TRunMode { Show, Capture, Bench, Sheet, Help };
+enum class TRunMode { Show, Capture, Video, Sheet, Bench };
 
 struct TOptions {
   TRunMode mode = TRunMode::Show;
   // --window WxH: a normal window of that client size, no display-mode switch.
   bool windowed = false;
   int windowWidth = 0, windowHeight = 0;
-  // Offline rendering (--capture, --bench, --sheet).
-  std::string outputPath;  // capture folder or contact-sheet file
+  // Offline rendering (--capture, --video, --sheet, --bench).
+  std::string outputPath;  // capture folder, video file or contact-sheet file
   int fps = 30;
   double from = 0, to = 160;
   int width = 800, height = 600;
   platform::TTimeOfDay clock;
+  bool overwrite = false;
   bool json = false;
-  std::vector<double> sheetTimes{8, 20, 45, 60, 75, 85, 92, 100, 130, 145};
+  std::vector<double> sheetTimes{10, 20, 45, 60, 75, 85, 92, 100, 130, 145};
 };
 
 struct TParsedCommandLine {
@@ -34,7 +35,9 @@ struct TParsedCommandLine {
   std::string error;  // one line naming the offending option
 };
 
-TParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
-std::string Usage();
+// The options, forms and help text the shared parser reads the command line with.
+cli::TProgram DemoProgram();
+// Checks the parsed arguments' values and combinations and turns them into options.
+TParsedCommandLine ReadOptions(const cli::TArguments& arguments);
 
 }  // namespace nt

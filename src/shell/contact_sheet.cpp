@@ -1,16 +1,17 @@
 // --sheet: the show rendered offline like --capture, the frames at the chosen
-// show seconds laid out in one labelled grid.
+// show seconds laid out in one labelled grid; the frames between them run
+// without pixels.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
 
-#include "platform/close_signals.h"
 #include "resources/png_file.h"
 #include "shell/label_font.h"
 #include "shell/offline_modes.h"
-#include "shell/offline_show.h"
+#include "shell/offline_run.h"
+#include "shell/output_paths.h"
 #include "shell/timeline.h"
 
 namespace nt {
@@ -40,6 +41,7 @@ std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& rgb, int w, int h) {
 }  // namespace
 
 int RunSheet(const TOptions& options) {
+  CheckOutputFile(options.outputPath, true);
   // Frame number of each requested moment; several moments may share a frame.
   std::map<int64_t, std::vector<uint8_t>> thumbnails;
   std::vector<int64_t> frames;
@@ -47,17 +49,12 @@ int RunSheet(const TOptions& options) {
   for (int64_t f : frames) thumbnails[f];
   const int64_t last = *std::max_element(frames.begin(), frames.end());
 
-  TOfflineShow show({options.fps, options.width, options.height, options.clock});
-  const int tw = show.Width() / 2, th = show.Height() / 2;
-  show.Form().SetBeforeSwap([&] {
-    if (auto it = thumbnails.find(show.Frame()); it != thumbnails.end())
-      it->second = HalfSize(show.ReadFrame(), show.Width(), show.Height());
-  });
-  while (show.Frame() <= last) {
-    if (platform::CloseSignalled()) return 0;
-    show.RenderFrame();
-  }
-  show.Form().Close();
+  TOfflineRun run({options.fps, options.width, options.height, options.clock}, "sheet",
+                  {last, int64_t(thumbnails.size()), [&](int64_t frame) { return thumbnails.contains(frame); }});
+  const int tw = options.width / 2, th = options.height / 2;
+  run.Run([&](TOfflineShow& show) { thumbnails[show.Frame()] = HalfSize(show.ReadFrame(), show.Width(), show.Height()); });
+  // A sheet with cells missing is no sheet.
+  if (run.Interrupted()) return run.Finish("");
 
   const int n = int(frames.size());
   const int cols = std::min(Columns, n), rows = (n + cols - 1) / cols;
@@ -76,8 +73,11 @@ int RunSheet(const TOptions& options) {
     DrawLabel(sheet, width, height, x0, y0 + th + 6, LabelScale, label, LabelColor);
   }
   WritePng(options.outputPath, width, height, 3, sheet);
+  char summary[160];
+  std::snprintf(summary, sizeof summary, "novatundra: contact sheet of %d frames made in %.1f s", n, run.ElapsedSeconds());
+  const int status = run.Finish(summary);
   std::printf("contact sheet of %d frames written to %s\n", n, options.outputPath.c_str());
-  return 0;
+  return status;
 }
 
 }  // namespace nt

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "render/opengl/gl_table.h"
+#include "render/opengl/rasterizer_discard.h"
+
 namespace nt {
 
 TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
@@ -21,11 +24,21 @@ TOfflineShow::~TOfflineShow() {
   platform::SetClock(nullptr);
 }
 
-void TOfflineShow::RenderFrame() {
+void TOfflineShow::NextFrame() {
   // The timer's tick at the end of this frame sees exactly one more frame step.
   clock_.Advance();
   form_->DrawFrame();
+  gl.glFinish();
   ++frame_;
+}
+
+void TOfflineShow::RenderFrame() { NextFrame(); }
+
+void TOfflineShow::SkipFrame() {
+  // Where the driver cannot discard, the frame is drawn: slower, never different.
+  const bool discarding = SetRasterizerDiscard(true);
+  NextFrame();
+  if (discarding) SetRasterizerDiscard(false);
 }
 
 std::vector<uint8_t> TOfflineShow::ReadFrame() const {

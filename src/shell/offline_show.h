@@ -27,11 +27,17 @@ class TOfflineShow {
   TOfflineShow(const TOfflineShow&) = delete;
   TOfflineShow& operator=(const TOfflineShow&) = delete;
 
-  // Draws the next frame; its DrawFrame reads a total time of Frame() / fps seconds.
+  // Draws the next frame and waits until it is complete, so that no work piles
+  // up in the renderer's queue; its DrawFrame reads a total time of Frame() / fps seconds.
   void RenderFrame();
+  // Runs the next frame exactly as RenderFrame would (every effect, the random
+  // generator, the frame timer, the debug log) but produces no pixels: a small
+  // fraction of the cost, for seeking to the first frame that is wanted.
+  void SkipFrame();
   // Number of the frame RenderFrame draws next (and, inside the before-swap observer, the current one).
   int64_t Frame() const { return frame_; }
   double FrameSeconds() const { return double(frame_) / settings_.fps; }
+  int Fps() const { return settings_.fps; }
   TForm1& Form() { return *form_; }
   // The frame in the back buffer, RGB, top row first (call from the before-swap observer).
   std::vector<uint8_t> ReadFrame() const;
@@ -39,6 +45,8 @@ class TOfflineShow {
   int Height() const { return settings_.height; }
 
  private:
+  void NextFrame();
+
   TOfflineSettings settings_;
   TFixedStepClock clock_;
   platform::TOffscreenVideo video_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "render/exception.h"
@@ -27,19 +28,30 @@ std::vector<uint8_t> ReadBack(const std::string& path, png_uint_32 format, int w
   return pixels;
 }
 
-TEST(PngFileTest, EachChannelCountReadsBackPixelForPixel) {
+// libpng, an independent decoder, reads every channel count back pixel for
+// pixel whatever the filter and compression.
+TEST(PngFileTest, EachLayoutAndCompressionReadsBackPixelForPixel) {
   struct TCase {
     int Channels;
     png_uint_32 Format;
   };
+  const TPngCompression compressions[] = {
+      {}, {0, TPngFilter::None}, {1, TPngFilter::Sub}, {1, TPngFilter::Up, true},
+      {9, TPngFilter::Average}, {3, TPngFilter::Paeth, true},
+  };
   for (const TCase& c : {TCase{1, PNG_FORMAT_GRAY}, TCase{3, PNG_FORMAT_RGB}, TCase{4, PNG_FORMAT_RGBA}}) {
-    constexpr int width = 3, height = 2;  // odd width: rows are not padded
+    constexpr int width = 5, height = 4;  // odd width: rows are not padded
     std::vector<uint8_t> pixels(size_t(width * height * c.Channels));
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(17 * i + 3);
-    test::TTempDir dir;
-    const std::string file = dir.File("picture.png");
-    WritePng(file, width, height, c.Channels, pixels);
-    EXPECT_EQ(ReadBack(file, c.Format, width, height), pixels) << c.Channels;
+    // Values that wrap, so that every filter's arithmetic overflows somewhere.
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(97 * i * i + 3);
+    for (const TPngCompression& compression : compressions) {
+      test::TTempDir dir;
+      const std::string file = dir.File("picture.png");
+      WritePng(file, width, height, c.Channels, pixels, compression);
+      EXPECT_EQ(ReadBack(file, c.Format, width, height), pixels)
+          << c.Channels << " channels, filter " << int(compression.filter) << ", level " << compression.level;
+      EXPECT_FALSE(std::filesystem::exists(file + ".partial"));
+    }
   }
 }
 

@@ -7,7 +7,20 @@
 namespace nt {
 namespace {
 
-TParsedCommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(args); }
+// The demo's command line through the shared parser; a mistake the parser
+// itself finds comes back as the first line it printed.
+TParsedCommandLine Parse(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  cli::TCommandLine line(DemoProgram());
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  const auto status = line.Parse(argv);
+  const std::string err = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  if (status) return {false, {}, err.substr(0, err.find('\n'))};
+  return ReadOptions(line.Arguments());
+}
 
 TEST(CommandLine, NoArgumentsIsTheShowAsDesigned) {
   const auto r = Parse({});
@@ -56,18 +69,23 @@ TEST(CommandLine, OtherModes) {
   EXPECT_EQ(r.options.mode, TRunMode::Bench);
   EXPECT_TRUE(r.options.json);
 
+  r = Parse({"--video=show.mkv", "--from=100", "--to", "102", "--overwrite"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.options.mode, TRunMode::Video);
+  EXPECT_EQ(r.options.outputPath, "show.mkv");
+  EXPECT_DOUBLE_EQ(r.options.from, 100);
+  EXPECT_TRUE(r.options.overwrite);
+
   r = Parse({"--sheet", "s.png", "--at", "1,2.5,90"});
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.options.mode, TRunMode::Sheet);
   EXPECT_EQ(r.options.sheetTimes, (std::vector<double>{1, 2.5, 90}));
-
-  EXPECT_EQ(Parse({"--help"}).options.mode, TRunMode::Help);
 }
 
 // Every malformed command line is refused with a message naming the option.
 TEST(CommandLine, MalformedOptionsAreRefused) {
   struct TCase {
-    std::vector<std::string_view> args;
+    std::vector<std::string> args;
     std::string_view named;
   };
   const TCase cases[] = {
@@ -90,6 +108,12 @@ TEST(CommandLine, MalformedOptionsAreRefused) {
       {{"--json"}, "--json"},
       {{"--bench", "--capture", "d"}, "--capture"},
       {{"--window", "640x480", "--bench"}, "--window"},
+      {{"--capture", "d", "--from", "0.01", "--to", "0.02"}, "--from"},
+      {{"--capture", "d", "extra"}, "extra"},
+      {{"--capture", "--fps", "60"}, "--capture"},
+      {{"--video", "show.avi"}, "--video"},
+      {{"--video", "show.mp4", "--size", "801x600"}, "--size"},
+      {{"--sheet", "s.png", "--overwrite"}, "--overwrite"},
   };
   for (const auto& c : cases) {
     const auto r = Parse(c.args);

@@ -47,10 +47,19 @@ void WriteWav(const std::filesystem::path& path, std::span<const int16_t> stereo
   }
   const auto header = Header(uint32_t(stereoSamples.size_bytes()));
 
-  std::ofstream file(path, std::ios::binary);
+  // Written aside and renamed when complete, so no half file is ever left.
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  std::ofstream file(partial, std::ios::binary);
   file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
   file.write(reinterpret_cast<const char*>(stereoSamples.data()), std::streamsize(stereoSamples.size_bytes()));
-  if (!file.flush()) throw Exception(Format("Unable to write %s", path.string().c_str()));
+  file.close();
+  std::error_code error;
+  if (file) std::filesystem::rename(partial, path, error);
+  if (!file || error) {
+    std::filesystem::remove(partial, error);
+    throw Exception(Format("Unable to write %s", path.string().c_str()));
+  }
 }
 
 }  // namespace nt::audio

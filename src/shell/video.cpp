@@ -1,0 +1,45 @@
+// --video: the frames in [from, to] and their soundtrack encoded into one video
+// file by ffmpeg as they are drawn.
+#include <cstdio>
+#include <span>
+
+#include "platform/audio/offline_decode.h"
+#include "render/exception.h"
+#include "shell/frame_span.h"
+#include "shell/offline_modes.h"
+#include "shell/offline_run.h"
+#include "shell/output_paths.h"
+#include "shell/video_encoder.h"
+
+namespace nt {
+
+int RunVideo(const TOptions& options) {
+  const TFrameSpan span = FrameSpan(options.from, options.to, options.fps);
+  const std::filesystem::path file(options.outputPath);
+  CheckOutputFile(file, options.overwrite);
+  const std::string ffmpeg = TVideoEncoder::FindFfmpeg();
+  if (ffmpeg.empty())
+    throw Exception("--video needs the ffmpeg program, which is not on PATH (Debian package ffmpeg)");
+
+  TOfflineRun run({options.fps, options.width, options.height, options.clock}, "video",
+                  {span.last, span.Count(), [&](int64_t frame) { return span.Holds(frame); }});
+  const auto& mp3 = run.Show().Form().Soundtrack();
+  TVideoEncoder video(ffmpeg, file, {options.width, options.height, options.fps},
+                      audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), double(span.first) / options.fps,
+                                           double(span.last + 1) / options.fps),
+                      span.first);
+  run.Run([&](TOfflineShow& show) { video.AddFrame(show.ReadFrame()); });
+  const int64_t written = run.FramesDrawn();
+  // An interruption keeps the frames done as a shorter video; none make no file.
+  if (written > 0) video.Finish();
+  char summary[160];
+  std::snprintf(summary, sizeof summary, "novatundra: encoded %lld frames in %.1f s (%.1f fps)",
+                static_cast<long long>(written), run.ElapsedSeconds(), run.DrawRate());
+  const int status = run.Finish(summary);
+  if (written > 0)
+    std::printf("%lld frames (%.3f s) and their soundtrack written to %s\n", static_cast<long long>(written),
+                double(written) / options.fps, options.outputPath.c_str());
+  return status;
+}
+
+}  // namespace nt
