@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# One command-line convention across the tools: --help and --version answer on
-# standard output with status 0; an unknown option or a wrong number of
-# operands gives one line and the usage on standard error with status 2, and
-# nothing else runs; a valued option may be joined to its value with "=".
+# One command-line convention across the demo and the tools: --help and
+# --version answer on standard output with status 0; an unknown option or a
+# wrong number of operands gives one line and the usage on standard error with
+# status 2, and nothing else runs; a valued option may be joined to its value
+# with "=".
 # usage: command_line_convention.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -81,6 +82,20 @@ netdebug_viewer_port() {
   expect_mistake "netdebug-viewer --port=0" 'netdebug-viewer: --port wants a number from 1 to 65533, not "0"' "$help"
 }
 
+novatundra_capture() {
+  (cd "$build/run" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/novatundra" \
+    --capture="$work/frames" --fps=2 --from=1 --to=1 --size=80x60 > "$work/out.txt" 2> "$work/err.txt") ||
+    fail "novatundra --capture=DIR ...: $(cat err.txt)"
+  # Show second 1 at 2 frames a second is frame 2; the PNG header holds the size.
+  [[ $(ls frames) == $'frame_00002.png\nsoundtrack.wav' ]] || fail "novatundra --capture=DIR wrote: $(ls frames)"
+  [[ $(od -An -tx1 -j16 -N8 frames/frame_00002.png | tr -d ' \n') == 000000500000003c ]] ||
+    fail "novatundra --size=80x60 gave another size"
+  run novatundra --help
+  local help=$out
+  run novatundra --fps=0 --capture=frames
+  expect_mistake "novatundra --fps=0" "novatundra: invalid value for --fps: 0" "$help"
+}
+
 # tool            | words with a wrong number of operands | the line that refuses them               | valued option check
 table='
 datpack           |                                       | datpack: missing command                 | datpack_level
@@ -90,6 +105,7 @@ netdebug-viewer   | x                                     | netdebug-viewer: ext
 bench-archive     | a.dat b.dat                           | bench-archive: extra operand b.dat       |
 bench-audio       | a.mp3 b.mp3                           | bench-audio: extra operand b.mp3         |
 bench-fill        | x                                     | bench-fill: extra operand x              |
+novatundra        | x                                     | novatundra: unexpected argument x        | novatundra_capture
 '
 trim() {
   local s=$1
