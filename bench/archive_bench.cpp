@@ -1,6 +1,4 @@
-// bench-archive [ARCHIVE]: opens an archive and extracts every member, then
-// inflates the same compressed bytes with zlib alone; prints both rates.
-// Without an argument it measures a generated 32 MiB archive.
+// bench-archive: how fast the archive reader extracts, next to zlib alone.
 #include <zlib.h>
 
 #include <chrono>
@@ -9,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/command_line.h"
 #include "resources/archive.h"
 #include "resources/archive_writer.h"
 
@@ -104,12 +102,16 @@ double ZlibRate(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: bench-archive [ARCHIVE]\n");
-    return 2;
-  }
+  nt::cli::TCommandLine line({.name = "bench-archive",
+                              .synopsis = {"[ARCHIVE]"},
+                              .description = "Opens ARCHIVE and extracts every member, then inflates the same compressed\n"
+                                             "bytes with zlib alone, and prints both rates. Without ARCHIVE it measures\n"
+                                             "a generated 32 MiB archive.",
+                              .maxOperands = 1});
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  const auto& operands = line.Arguments().operands;
   try {
-    const std::string path = argc == 2 ? argv[1] : MakeSampleArchive();
+    const std::string path = operands.empty() ? MakeSampleArchive() : operands[0];
     double megabytes = 0;
     const double archive = ArchiveRate(path, megabytes);
     const double zlib = ZlibRate(path);

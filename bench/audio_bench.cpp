@@ -1,7 +1,5 @@
-// bench-audio [MP3]: plays an MP3 through the stream and mixer that SDL's audio
-// thread uses, one device callback after another, and prints the CPU time that
-// costs per second of audio. Without an argument it measures the soundtrack the
-// build made.
+// bench-audio: the CPU time that playing an MP3 costs, through the stream and
+// mixer that SDL's audio thread uses, one device callback after another.
 #include <time.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/command_line.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/mp3_stream.h"
 #include "platform/audio/offline_decode.h"
@@ -49,7 +48,15 @@ double Duration(std::span<const std::byte> mp3) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* path = argc > 1 ? argv[1] : NT_SOUNDTRACK_MP3;
+  nt::cli::TCommandLine line({.name = "bench-audio",
+                              .synopsis = {"[MP3]"},
+                              .description = "Plays MP3 through the demo's stream and mixer, one device callback after\n"
+                                             "another, and prints the CPU time that costs per second of audio. Without\n"
+                                             "MP3 it measures the soundtrack the build made.",
+                              .maxOperands = 1});
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  const auto& operands = line.Arguments().operands;
+  const char* path = operands.empty() ? NT_SOUNDTRACK_MP3 : operands[0].c_str();
   try {
     const std::vector<std::byte> mp3 = ReadFile(path);
     const double seconds = Duration(mp3);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "math/sample_summary.h"
 #include "platform/window.h"
 #include "render/interfaces.h"
@@ -174,7 +175,14 @@ int Run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  cli::TCommandLine line({.name = "bench-fill",
+                          .synopsis = {""},
+                          .description = "Prints what one full-view layer costs this machine's OpenGL at 800x600, for\n"
+                                         "the kinds of layer the show stacks, next to how steadily the machine runs\n"
+                                         "plain CPU work.",
+                          .maxOperands = 0});
+  if (const auto status = line.Parse(argc, argv)) return *status;
   try {
     return Run();
   } catch (const std::exception& e) {

@@ -85,7 +85,8 @@ std::optional<int> TCommandLine::Parse(std::span<char* const> args) {
   std::vector<std::string> names;
   names.reserve(table.size());
   std::vector<option> longOptions;
-  std::string shortOptions = ":";  // ':' first: a missing value is reported apart from an unknown option
+  // '+' first: stop at the first operand; then ':': a missing value is reported apart from an unknown option.
+  std::string shortOptions = program_.subCommands ? "+:" : ":";
   for (size_t i = 0; i < table.size(); ++i) {
     names.emplace_back(table[i].name);
     const int has = table[i].value.empty() ? no_argument : required_argument;
@@ -125,7 +126,17 @@ std::optional<int> TCommandLine::Parse(std::span<char* const> args) {
     std::fputs(Version().c_str(), stdout);
     return 0;
   }
+  const auto& operands = arguments_.operands;
+  if (operands.size() < program_.minOperands) return UsageError("missing operand");
+  if (operands.size() > program_.maxOperands) return UsageError("extra operand " + operands[program_.maxOperands]);
   return std::nullopt;
+}
+
+std::optional<int> TCommandLine::Parse(std::span<const std::string> words) {
+  std::vector<std::string> copies(words.begin(), words.end());
+  std::vector<char*> args;
+  for (std::string& word : copies) args.push_back(word.data());
+  return Parse(std::span<char* const>(args));
 }
 
 }  // namespace nt::cli

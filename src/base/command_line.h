@@ -2,10 +2,12 @@
 // long options as "--name value" or "--name=value" (short letters where a tool
 // gives them), operands anywhere, "--" ends the options. "--help" and
 // "--version" print on standard output and end with status 0; an unknown or
-// malformed option prints one line and the usage on standard error and ends
-// with status 2.
+// malformed option, or too few or too many operands, prints one line and the
+// usage on standard error and ends with status 2.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +27,14 @@ struct TOption {
 struct TProgram {
   std::string_view name;       // as the program calls itself in messages
   std::vector<std::string_view> synopsis;  // forms of the command, each without "usage: NAME"
-  std::string_view description;            // shown under the forms; may be empty
-  std::vector<TOption> options;
+  std::string_view description = {};       // shown under the forms; may be empty
+  std::vector<TOption> options = {};
+  // How many operands the command takes.
+  size_t minOperands = 0;
+  size_t maxOperands = SIZE_MAX;
+  // The first operand names a sub-command: options end there, and it and every
+  // word after it are left as operands, for the sub-command's own command line.
+  bool subCommands = false;
 };
 
 // What the command line held, in the order given.
@@ -48,10 +56,12 @@ class TCommandLine {
   // error (both already printed); nullopt when the arguments are in Arguments().
   std::optional<int> Parse(std::span<char* const> args);
   std::optional<int> Parse(int argc, char** argv) { return Parse(std::span<char* const>(argv + 1, size_t(argc > 0 ? argc - 1 : 0))); }
+  // A sub-command's words: the operands its command line left after its name.
+  std::optional<int> Parse(std::span<const std::string> words);
 
   const TArguments& Arguments() const { return arguments_; }
 
-  // For a mistake found after parsing (a value out of range, a missing operand):
+  // For a mistake found after parsing (a value out of range, an unknown sub-command):
   // prints "NAME: message" and the usage on standard error, returns 2.
   int UsageError(std::string_view message) const;
   std::string Usage() const;

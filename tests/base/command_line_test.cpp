@@ -20,10 +20,10 @@ struct TRun {
 };
 
 // Parses with standard output and standard error captured.
-TRun ParseWords(std::vector<std::string> words) {
+TRun ParseWords(std::vector<std::string> words, TProgram program = Sample()) {
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
-  TCommandLine line(Sample());
+  TCommandLine line(std::move(program));
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   TRun run;
@@ -84,6 +84,52 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageOnStandardErrorWithTwo) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.line);
     EXPECT_NE(run.err.find("\nusage: sample "), std::string::npos) << run.err;
   }
+}
+
+TEST(CommandLine, TooFewOrTooManyOperandsAreAMistakeUnlessHelpIsAsked) {
+  TProgram program = Sample();
+  program.minOperands = 1;
+  program.maxOperands = 2;
+  for (const auto& words : std::vector<std::vector<std::string>>{{"a"}, {"a", "--store", "b"}})
+    EXPECT_FALSE(ParseWords(words, program).status) << words.size();
+  const struct {
+    std::vector<std::string> words;
+    std::string line;
+  } cases[] = {
+      {{"--store"}, "sample: missing operand"},
+      {{"a", "b", "--store", "c", "d"}, "sample: extra operand c"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = ParseWords(c.words, program);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.line);
+    EXPECT_NE(run.err.find("\nusage: sample "), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ParseWords({"--help"}, program).status, 0);
+  EXPECT_EQ(ParseWords({"a", "b", "c", "--version"}, program).status, 0);
+}
+
+TEST(CommandLine, ASubCommandGetsEveryWordFromItsNameOn) {
+  const TProgram tool{"tool", {"[--quiet] COMMAND ..."}, "", {{"quiet", "", "say less"}}, 0, SIZE_MAX, true};
+  const TRun run = ParseWords({"--quiet", "pack", "--level", "3", "x", "--", "--quiet"}, tool);
+  ASSERT_FALSE(run.status) << run.err;
+  EXPECT_EQ(run.arguments.options.size(), 1u);
+  EXPECT_TRUE(run.arguments.Has("quiet"));
+  const std::vector<std::string> rest{"pack", "--level", "3", "x", "--", "--quiet"};
+  ASSERT_EQ(run.arguments.operands, rest);
+
+  // The sub-command reads its words with its own options.
+  TCommandLine pack({"tool pack", {"[--level N] FILE..."}, "", {{"level", "N", "how hard"}}, 1});
+  ASSERT_FALSE(pack.Parse(std::span(rest).subspan(1)));
+  EXPECT_EQ(pack.Arguments().Value("level"), "3");
+  EXPECT_EQ(pack.Arguments().operands, (std::vector<std::string>{"x", "--quiet"}));
+  // "--quiet" after the name is the sub-command's, which has no such option.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pack.Parse(std::vector<std::string>{"x", "--quiet"}), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("tool pack: unknown option --quiet\n", 0), 0u);
+
+  // Before the name an unknown option is still the command's own mistake.
+  EXPECT_EQ(ParseWords({"--bogus", "pack"}, tool).status, 2);
 }
 
 }  // namespace

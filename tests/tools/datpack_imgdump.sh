@@ -41,10 +41,14 @@ set -e
 [[ $status -eq 1 ]] || fail "verify of a damaged archive exited $status"
 grep -q "The archive file appears to be corrupted" <<<"$message" || fail "damaged archive message: $message"
 
-set +e
-"$build/datpack" frobnicate >/dev/null 2>&1; status=$?
-set -e
-[[ $status -eq 2 ]] || fail "unknown command exited $status"
+# Mistakes on the command line: exit 2, before anything is opened. An empty
+# archive name would otherwise read as no archive at all.
+for words in frobnicate "list ''" "verify ''" "extract '' a.txt" "extract pack.dat"; do
+  set +e
+  eval "\"\$build/datpack\" $words" >/dev/null 2>&1; status=$?
+  set -e
+  [[ $status -eq 2 ]] || fail "datpack $words exited $status"
+done
 
 # A 2 x 1 uncompressed true-colour TGA, bottom row first: blue then red (stored B, G, R).
 printf '\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x01\x00\x18\x00\xff\x00\x00\x00\x00\xff' > two.tga

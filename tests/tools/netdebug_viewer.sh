@@ -5,26 +5,21 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-viewer=
+source "$(dirname "${BASH_SOURCE[0]}")/background_viewer.sh"
 cleanup() {
-  [[ -n $viewer ]] && kill -INT "$viewer" 2>/dev/null && wait "$viewer" 2>/dev/null
+  stop_viewer 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [[ -f $work/viewer.log ]] && cat "$work/viewer.log" >&2; exit 1; }
 
-"$build/netdebug-viewer" > "$work/viewer.log" 2>&1 &
-viewer=$!
-for _ in $(seq 50); do grep -q "listening" "$work/viewer.log" && break; sleep 0.1; done
-grep -q "listening" "$work/viewer.log" || fail "the viewer did not start"
+start_viewer "$work/viewer.log" || fail "the viewer did not start"
 
 cd "$build/run"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/novatundra" --capture "$work/frames" --to 0.1 >/dev/null 2>"$work/show.err" ||
   fail "the show failed: $(cat "$work/show.err")"
 grep -q "Can't init Debug Net-mode" "$work/show.err" && fail "the show did not reach the viewer"
-kill -INT "$viewer"
-wait "$viewer" || true
-viewer=
+stop_viewer || true
 
 for line in " id" " clear" " name nova tundra demo" " print Init Blobback" " print init texture number :3" " print Init Letters"; do
   grep -q -- "$line\$" "$work/viewer.log" || fail "the viewer did not print '$line'"

@@ -1,22 +1,25 @@
-// The datpack sub-commands. Each returns the process exit code; usage errors
-// throw TUsageError, archive failures nt::Exception.
+// The datpack sub-commands. Each runs on its own parsed command line and
+// returns the process exit status; archive failures throw nt::Exception.
 #pragma once
 
-#include <span>
-#include <stdexcept>
-#include <string>
+#include <string_view>
+
+#include "base/command_line.h"
 
 namespace nt::datpack {
 
-struct TUsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct TCommand {
+  std::string_view word;  // as typed after "datpack"
+  cli::TProgram program;  // named "datpack WORD"
+  int (*run)(const cli::TCommandLine& line);
 };
 
-using TArguments = std::span<const std::string>;
+// The archive reader takes an empty name for no archive at all.
+inline constexpr std::string_view kEmptyArchiveName = "the ARCHIVE name is empty";
 
-int CreateCommand(TArguments args);
-int ListCommand(TArguments args);
-int ExtractCommand(TArguments args);
-int VerifyCommand(TArguments args);
+extern const TCommand kCreateCommand;
+extern const TCommand kListCommand;
+extern const TCommand kExtractCommand;
+extern const TCommand kVerifyCommand;
 
 }  // namespace nt::datpack

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,31 +21,10 @@ struct TCreateRequest {
   std::vector<std::string> Files;
 };
 
-int ParseLevel(const std::string& text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
-    throw TUsageError("--level takes a digit 0-9, not \"" + text + "\"");
-  }
+// nullopt unless a single digit.
+std::optional<int> Level(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
   return text[0] - '0';
-}
-
-TCreateRequest ParseCreate(TArguments args) {
-  TCreateRequest request;
-  size_t i = 0;
-  for (; i < args.size() && args[i].starts_with("--"); ++i) {
-    if (args[i] == "--store") {
-      request.Options.Store = true;
-    } else if (args[i] == "--compress-directory") {
-      request.Options.CompressDirectory = true;
-    } else if (args[i] == "--level" && i + 1 < args.size()) {
-      request.Options.Level = ParseLevel(args[++i]);
-    } else {
-      throw TUsageError("create: unknown or incomplete option \"" + args[i] + "\"");
-    }
-  }
-  if (i == args.size()) throw TUsageError("create: missing OUT.dat");
-  request.Output = args[i];
-  request.Files.assign(args.begin() + std::ptrdiff_t(i) + 1, args.end());
-  return request;
 }
 
 // Members are found by file-name part, so two inputs with the same one would
@@ -72,10 +52,18 @@ void WriteArchive(const TCreateRequest& request, const std::string& path) {
   writer.Finish();
 }
 
-}  // namespace
-
-int CreateCommand(TArguments args) {
-  const TCreateRequest request = ParseCreate(args);
+int Create(const cli::TCommandLine& line) {
+  const cli::TArguments& args = line.Arguments();
+  TCreateRequest request;
+  request.Options.Store = args.Has("store");
+  request.Options.CompressDirectory = args.Has("compress-directory");
+  if (const auto text = args.Value("level")) {
+    const auto level = Level(*text);
+    if (!level) return line.UsageError("--level takes a digit 0-9, not \"" + *text + "\"");
+    request.Options.Level = *level;
+  }
+  request.Output = args.operands.front();
+  request.Files.assign(args.operands.begin() + 1, args.operands.end());
   CheckInputs(request.Files);
   // Built aside and renamed, so a failed run never leaves a half archive.
   const std::string partial = request.Output + ".partial";
@@ -89,5 +77,18 @@ int CreateCommand(TArguments args) {
   }
   return 0;
 }
+
+}  // namespace
+
+const TCommand kCreateCommand{
+    "create",
+    {.name = "datpack create",
+     .synopsis = {"[--store] [--level 0-9] [--compress-directory] OUT.dat FILE..."},
+     .description = "Packs the files into a new archive OUT.dat, each under its file name.",
+     .options = {{"store", "", "keep the members as they are, not deflated"},
+                 {"level", "0-9", "zlib level of the deflated members, 0 fastest to 9 smallest"},
+                 {"compress-directory", "", "deflate the archive's directory too"}},
+     .minOperands = 1},
+    Create};
 
 }  // namespace nt::datpack

@@ -8,19 +8,21 @@
 
 namespace nt::datpack {
 
-int ExtractCommand(TArguments args) {
-  const bool named = args.size() == 4 && args[2] == "-o";
-  if (!(args.size() == 2 || named) || args[0].empty()) {
-    throw TUsageError("usage: datpack extract ARCHIVE NAME [-o FILE]");
-  }
+namespace {
+
+int Extract(const cli::TCommandLine& line) {
+  const cli::TArguments& args = line.Arguments();
+  const std::string& name = args.operands[1];
+  if (args.operands[0].empty()) return line.UsageError(kEmptyArchiveName);
   TProgressBar bar;
   TZLBArchive archive;
   archive.CheckCRC = true;
   archive.OnProgress = [&bar](const std::string& status, int percent) { bar.Show(status, percent); };
-  archive.Open(args[0]);
-  const int32_t index = archive.Find(args[1]);
-  if (index < 0) throw Exception("No member named " + Printable(args[1]));
-  const std::string output = named ? args[3] : LocalFileName(archive.GetEntry(index).Name());
+  archive.Open(args.operands[0]);
+  const int32_t index = archive.Find(name);
+  if (index < 0) throw Exception("No member named " + Printable(name));
+  const auto named = args.Value("out");
+  const std::string output = named ? *named : LocalFileName(archive.GetEntry(index).Name());
 
   // Extracted whole before the file is created, so a damaged member leaves no file.
   TMemoryStream member;
@@ -29,5 +31,17 @@ int ExtractCommand(TArguments args) {
   file.WriteBuffer(member.Data(), size_t(member.Size()));
   return 0;
 }
+
+}  // namespace
+
+const TCommand kExtractCommand{
+    "extract",
+    {.name = "datpack extract",
+     .synopsis = {"ARCHIVE NAME [-o FILE]"},
+     .description = "Writes the member NAME (found whatever its path and letter case) to a file of its own name.",
+     .options = {{"out", "FILE", "write it to FILE instead", 'o'}},
+     .minOperands = 2,
+     .maxOperands = 2},
+    Extract};
 
 }  // namespace nt::datpack

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "commands.h"
 #include "member_names.h"
@@ -6,10 +7,13 @@
 
 namespace nt::datpack {
 
-int ListCommand(TArguments args) {
-  if (args.size() != 1 || args[0].empty()) throw TUsageError("usage: datpack list ARCHIVE");
+namespace {
+
+int List(const cli::TCommandLine& line) {
+  const std::string& path = line.Arguments().operands.front();
+  if (path.empty()) return line.UsageError(kEmptyArchiveName);
   TZLBArchive archive;
-  archive.Open(args[0]);
+  archive.Open(path);
   for (int32_t i = 0; i < archive.EntryCount(); ++i) {
     const TZLBEntry entry = archive.GetEntry(i);
     std::printf("%d\t%08x\t%s\t%s\n", entry.UncompressedSize(), entry.Crc(),
@@ -18,5 +22,15 @@ int ListCommand(TArguments args) {
   }
   return 0;
 }
+
+}  // namespace
+
+const TCommand kListCommand{"list",
+                            {.name = "datpack list",
+                             .synopsis = {"ARCHIVE"},
+                             .description = "Prints one line per member: size, CRC, stored or deflated, name.",
+                             .minOperands = 1,
+                             .maxOperands = 1},
+                            List};
 
 }  // namespace nt::datpack

@@ -1,6 +1,9 @@
 // datpack: builds, lists, extracts from and verifies ".dat" archives.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,30 +12,36 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: datpack create [--store] [--level 0-9] [--compress-directory] OUT.dat FILE... | "
-    "list ARCHIVE | extract ARCHIVE NAME [-o FILE] | verify ARCHIVE";
+using namespace nt::datpack;
 
-int Run(const std::vector<std::string>& words) {
-  using namespace nt::datpack;
-  if (words.empty()) throw TUsageError(Usage);
-  const std::string& command = words[0];
-  const TArguments args = TArguments(words).subspan(1);
-  if (command == "create") return CreateCommand(args);
-  if (command == "list") return ListCommand(args);
-  if (command == "extract") return ExtractCommand(args);
-  if (command == "verify") return VerifyCommand(args);
-  throw TUsageError("unknown command \"" + command + "\"; " + Usage);
+const std::array<const TCommand*, 4> kCommands{&kCreateCommand, &kListCommand, &kExtractCommand, &kVerifyCommand};
+
+int Run(int argc, char** argv) {
+  // One form of the command per sub-command, as each shows its own.
+  std::vector<std::string> forms;
+  for (const TCommand* command : kCommands)
+    forms.push_back(std::string(command->word) + " " + std::string(command->program.synopsis.front()));
+  nt::cli::TCommandLine line({.name = "datpack",
+                              .synopsis = {forms.begin(), forms.end()},
+                              .description = "Builds, lists, extracts from and verifies \".dat\" archives.\n"
+                                             "\"datpack COMMAND --help\" tells more about one command.",
+                              .subCommands = true});
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  const std::vector<std::string>& words = line.Arguments().operands;
+  if (words.empty()) return line.UsageError("missing command");
+  const auto command = std::ranges::find(kCommands, words.front(), &TCommand::word);
+  if (command == kCommands.end()) return line.UsageError("unknown command " + words.front());
+
+  nt::cli::TCommandLine commandLine((*command)->program);
+  if (const auto status = commandLine.Parse(std::span(words).subspan(1))) return *status;
+  return (*command)->run(commandLine);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const nt::datpack::TUsageError& e) {
-    std::fprintf(stderr, "datpack: %s\n", e.what());
-    return 2;
+    return Run(argc, argv);
   } catch (const std::exception& e) {
     nt::PrintFailure("datpack", e);
     return 1;

@@ -38,13 +38,22 @@ int32_t VerifyMembers(const std::string& path) {
   return archive.EntryCount();
 }
 
-}  // namespace
-
-int VerifyCommand(TArguments args) {
-  if (args.size() != 1 || args[0].empty()) throw TUsageError("usage: datpack verify ARCHIVE");
-  const int32_t members = VerifyMembers(args[0]);
-  std::printf("%s: %d members verified\n", args[0].c_str(), members);
+int Verify(const cli::TCommandLine& line) {
+  const std::string& path = line.Arguments().operands.front();
+  if (path.empty()) return line.UsageError(kEmptyArchiveName);
+  const int32_t members = VerifyMembers(path);
+  std::printf("%s: %d members verified\n", path.c_str(), members);
   return 0;
 }
+
+}  // namespace
+
+const TCommand kVerifyCommand{"verify",
+                              {.name = "datpack verify",
+                               .synopsis = {"ARCHIVE"},
+                               .description = "Checks the archive's CRC and every member's.",
+                               .minOperands = 1,
+                               .maxOperands = 1},
+                              Verify};
 
 }  // namespace nt::datpack

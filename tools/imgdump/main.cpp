@@ -4,24 +4,29 @@
 #include <exception>
 #include <string>
 
+#include "base/command_line.h"
 #include "render/exception.h"
 #include "resources/image.h"
 #include "resources/png_file.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: imgdump IMAGE [OUT.png]\n");
-    return 2;
-  }
+  nt::cli::TCommandLine line({.name = "imgdump",
+                              .synopsis = {"IMAGE [OUT.png]"},
+                              .description = "Decodes IMAGE (TGA or JPEG) as the demo does and prints its size and format;\n"
+                                             "with OUT.png, writes its pixels there too.",
+                              .minOperands = 1,
+                              .maxOperands = 2});
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  const auto& operands = line.Arguments().operands;
   try {
     const nt::TRef<nt::I3dImage> image = nt::CreateImage();
-    image->LoadFromFile(argv[1]);
+    image->LoadFromFile(operands[0]);
     std::printf("%dx%d format %d\n", image->GetWidth(), image->GetHeight(), image->GetFormat());
-    if (argc == 3) {
+    if (operands.size() == 2) {
       const auto* pixels = static_cast<const uint8_t*>(image->GetData());
       const int channels = nt::BytesPerPixelOf(image->GetFormat());
       const size_t bytes = size_t(image->GetWidth()) * size_t(image->GetHeight()) * size_t(channels);
-      nt::WritePng(argv[2], image->GetWidth(), image->GetHeight(), channels, {pixels, bytes});
+      nt::WritePng(operands[1], image->GetWidth(), image->GetHeight(), channels, {pixels, bytes});
     }
     return 0;
   } catch (const std::exception& e) {

@@ -1,10 +1,12 @@
 // netdebug-viewer: watch the demo's debug log live, one line per message.
+#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <span>
+#include <optional>
 #include <string>
 
-#include "viewer_options.h"
+#include "base/command_line.h"
+#include "platform/net/net_debug_protocol.h"
 #include "viewer_server.h"
 
 namespace {
@@ -19,31 +21,46 @@ void WriteLine(std::string_view line) {
   std::fflush(stdout);  // a demo author watches live, often through a pipe
 }
 
+// The base port, when it leaves room for the two above it.
+std::optional<uint16_t> BasePort(const std::string& text) {
+  unsigned port = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (failure != std::errc{} || end != text.data() + text.size() || port == 0 ||
+      port > UINT16_MAX - nt::netdebug::kCounterPortOffset)
+    return std::nullopt;
+  return uint16_t(port);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace nt::viewer;
   using namespace std::chrono_literals;
 
-  std::string error;
-  const auto options = ParseOptions(std::span<const char* const>(argv + 1, argc - 1), error);
-  if (!options) {
-    std::fprintf(stderr, "netdebug-viewer: %s\n%s", error.c_str(), kUsage);
-    return 2;
-  }
-  if (options->showHelp) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  nt::cli::TCommandLine line(
+      {.name = "netdebug-viewer",
+       .synopsis = {"[--port N]"},
+       .description = "Shows what the demo's debug log sends: commands on TCP port N (default 4343),\n"
+                      "value datagrams on UDP port N+1 and block counters on TCP port N+2, all on\n"
+                      "the loopback.",
+       .options = {{"port", "N", "listen from port N on, 1 to 65533"}},
+       .maxOperands = 0});
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  uint16_t basePort = nt::netdebug::kDefaultViewerPort;
+  if (const auto text = line.Arguments().Value("port")) {
+    const auto port = BasePort(*text);
+    if (!port) return line.UsageError("--port wants a number from 1 to 65533, not \"" + *text + "\"");
+    basePort = *port;
   }
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
-  TViewerServer server(options->basePort, WriteLine);
+  TViewerServer server(basePort, WriteLine);
   const auto addresses = server.Listen();
   if (addresses.empty()) {
-    std::fprintf(stderr, "netdebug-viewer: ports %u to %u are taken on every loopback address\n",
-                 unsigned{options->basePort}, options->basePort + 2u);
+    std::fprintf(stderr, "netdebug-viewer: ports %u to %u are taken on every loopback address\n", unsigned{basePort},
+                 basePort + 2u);
     return 1;
   }
   for (const auto& address : addresses) std::fprintf(stderr, "netdebug-viewer: listening on %s\n", address.ToString().c_str());
