@@ -87,7 +87,6 @@ class TReader {
     for (const auto& [name, value] : arguments_.options) {
       if (result_.ok) Option(name, value);
     }
-    if (result_.ok && !arguments_.operands.empty()) Fail("unexpected argument " + arguments_.operands.front());
     if (result_.ok) CheckCombination();
     return result_;
   }
@@ -194,7 +193,9 @@ cli::TProgram DemoProgram() {
               {"overwrite", "", "replace the frames, soundtrack or video an earlier run left there"},
               {"at", "S1,S2,...", "contact-sheet moments (default 12,20,45,60,75,85,92,100,130,145)"},
               {"json", "", "print the benchmark's figures as JSON"},
-          }};
+          },
+          0,
+          0};
 }
 
 TParsedCommandLine ReadOptions(const cli::TArguments& arguments) { return TReader(arguments).Run(); }

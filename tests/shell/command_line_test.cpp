@@ -110,7 +110,7 @@ TEST(CommandLine, MalformedOptionsAreRefused) {
       {{"--window", "640x480", "--bench"}, "--window"},
       {{"--capture", "d", "--from", "0.01", "--to", "0.02"}, "--from"},
       {{"--capture", "d", "extra"}, "extra"},
-      {{"--capture", "--fps", "60"}, "--capture"},
+      {{"--capture", "--bench"}, "--capture"},
       {{"--video", "show.avi"}, "--video"},
       {{"--video", "show.mp4", "--size", "801x600"}, "--size"},
       {{"--sheet", "s.png", "--overwrite"}, "--overwrite"},

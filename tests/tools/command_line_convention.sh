@@ -105,7 +105,7 @@ netdebug-viewer   | x                                     | netdebug-viewer: ext
 bench-archive     | a.dat b.dat                           | bench-archive: extra operand b.dat       |
 bench-audio       | a.mp3 b.mp3                           | bench-audio: extra operand b.mp3         |
 bench-fill        | x                                     | bench-fill: extra operand x              |
-novatundra        | x                                     | novatundra: unexpected argument x        | novatundra_capture
+novatundra        | x                                     | novatundra: extra operand x              | novatundra_capture
 '
 trim() {
   local s=$1
