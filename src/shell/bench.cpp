@@ -82,21 +82,18 @@ int RunBench(const TOptions& options) {
   std::vector<std::vector<double>> costs(bounds.size() - 1);
 
   const int64_t last = int64_t(BenchSeconds * BenchFps);
-  TOfflineRun run({BenchFps, 800, 600, {}}, "bench", {last, last + 1, [](int64_t) { return true; }});
+  TOfflineRun run({BenchFps, 800, 600, {}, options.debugLog}, "bench", {last, last + 1, [](int64_t) { return true; }});
   run.Run({}, [&](int64_t frame, double ms) {
     costs[SegmentOf(bounds, double(frame) / BenchFps * TimelineUnitsPerSecond)].push_back(ms);
   });
   // Figures of a run cut short would pass for results; there are none.
-  if (run.Interrupted()) return run.Finish("");
+  if (run.Interrupted()) return run.Finish("", nullptr);
 
   std::vector<TSegment> segments;
   for (size_t i = 0; i < costs.size(); ++i)
     segments.push_back({bounds[i], bounds[i + 1], OpenWindows(bounds[i], bounds[i + 1]), costs[i].size(),
                         Summarise(costs[i])});
-  char summary[160];
-  std::snprintf(summary, sizeof summary, "novatundra: benchmark of %lld frames done in %.1f s",
-                static_cast<long long>(run.FramesDrawn()), run.ElapsedSeconds());
-  const int status = run.Finish(summary);
+  const int status = run.Finish("measured", nullptr);
   options.json ? PrintJson(segments) : PrintTable(segments);
   return status;
 }

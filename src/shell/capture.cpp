@@ -2,6 +2,7 @@
 // of exactly the show time they cover as a WAV file; the frames before them run
 // without pixels.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 
@@ -18,8 +19,8 @@ namespace {
 
 // Chosen by measurement (bench-offline): the fastest zlib level with the
 // filter that keeps rendered gradients small.
-constexpr TPngCompression kCaptureCompression{1, TPngFilter::Up, true};
-constexpr int kEncoderThreads = 1;
+static TPngCompression kCaptureCompression{std::getenv("NTL") ? atoi(std::getenv("NTL")) : 1, std::getenv("NTF") ? TPngFilter(atoi(std::getenv("NTF"))) : TPngFilter::Up, !std::getenv("NTNORLE")};
+static int kEncoderThreads = std::getenv("NTT") ? atoi(std::getenv("NTT")) : 1;
 constexpr size_t kQueuedFrames = 4;
 
 // For the printed command: the text as a POSIX shell reads it back.
@@ -41,17 +42,17 @@ std::string CaptureToVideoCommand(const std::string& folder, int fps, int64_t fi
          " -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest show.mp4";
 }
 
-int RunCapture(const TOptions& options) {
+int RunCapture(const TOptions& options, TOfflineStats* stats) {
   const TFrameSpan span = FrameSpan(options.from, options.to, options.fps);
   const std::filesystem::path folder(options.outputPath);
   PrepareCaptureFolder(folder, options.overwrite);
 
-  TOfflineRun run({options.fps, options.width, options.height, options.clock}, "capture",
+  TOfflineRun run(OfflineSettingsOf(options), "capture",
                   {span.last, span.Count(), [&](int64_t frame) { return span.Holds(frame); }});
   {
     TPngQueue frames(options.width, options.height, kCaptureCompression, kEncoderThreads, kQueuedFrames);
     run.Run([&](TOfflineShow& show) {
-      frames.Push((folder / CaptureFrameName(show.Frame())).string(), show.ReadFrame());
+      auto f = show.ReadFrame(); if (!std::getenv("NTSKIP")) frames.Push((folder / CaptureFrameName(show.Frame())).string(), std::move(f));
     });
     frames.Finish();
   }
@@ -63,10 +64,7 @@ int RunCapture(const TOptions& options) {
                                               double(span.first + written) / options.fps);
     audio::WriteWav(folder / CaptureSoundtrackName, samples);
   }
-  char summary[160];
-  std::snprintf(summary, sizeof summary, "novatundra: captured %lld frames in %.1f s (%.1f fps)",
-                static_cast<long long>(written), run.ElapsedSeconds(), run.DrawRate());
-  const int status = run.Finish(summary);
+  const int status = run.Finish("captured", stats);
   std::printf("%lld frames and their soundtrack written to %s\n", static_cast<long long>(written),
               options.outputPath.c_str());
   if (written > 0) std::printf("To make a video of them:\n  %s\n", CaptureToVideoCommand(options.outputPath, options.fps, span.first).c_str());

@@ -8,6 +8,7 @@
 
 #include "base/command_line.h"
 #include "platform/clock.h"
+#include "shell/debug_log_address.h"
 
 namespace nt {
 
@@ -26,6 +27,7 @@ struct TOptions {
   platform::TTimeOfDay clock;
   bool overwrite = false;
   bool json = false;
+  TDebugLogAddress debugLog;
   std::vector<double> sheetTimes{12, 20, 45, 60, 75, 85, 92, 100, 130, 145};
 };
 

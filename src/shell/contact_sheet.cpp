@@ -49,12 +49,12 @@ int RunSheet(const TOptions& options) {
   for (int64_t f : frames) thumbnails[f];
   const int64_t last = *std::max_element(frames.begin(), frames.end());
 
-  TOfflineRun run({options.fps, options.width, options.height, options.clock}, "sheet",
+  TOfflineRun run(OfflineSettingsOf(options), "sheet",
                   {last, int64_t(thumbnails.size()), [&](int64_t frame) { return thumbnails.contains(frame); }});
   const int tw = options.width / 2, th = options.height / 2;
   run.Run([&](TOfflineShow& show) { thumbnails[show.Frame()] = HalfSize(show.ReadFrame(), show.Width(), show.Height()); });
   // A sheet with cells missing is no sheet.
-  if (run.Interrupted()) return run.Finish("");
+  if (run.Interrupted()) return run.Finish("", nullptr);
 
   const int n = int(frames.size());
   const int cols = std::min(Columns, n), rows = (n + cols - 1) / cols;
@@ -73,9 +73,7 @@ int RunSheet(const TOptions& options) {
     DrawLabel(sheet, width, height, x0, y0 + th + 6, LabelScale, label, LabelColor);
   }
   WritePng(options.outputPath, width, height, 3, sheet);
-  char summary[160];
-  std::snprintf(summary, sizeof summary, "novatundra: contact sheet of %d frames made in %.1f s", n, run.ElapsedSeconds());
-  const int status = run.Finish(summary);
+  const int status = run.Finish("drew the contact sheet's", nullptr);
   std::printf("contact sheet of %d frames written to %s\n", n, options.outputPath.c_str());
   return status;
 }

@@ -14,6 +14,8 @@ void Start(std::unique_ptr<TDemoEff>& slot, I3dDevice* device, I3dContext* conte
 }  // namespace
 
 void CreateEffects(TEffectRoster& e, I3dDevice* device, I3dContext* context) {
+  // As at program start, so that every show in one process draws the same values.
+  SetRandSeed(0);
   Start<TblobBack>(e.blobBack, device, nullptr, nullptr);
   Start<TBubbleFront>(e.bubbleFront, device, nullptr, nullptr);
   Start<TStrangeBlob>(e.strangeBlob, device, nullptr, nullptr);

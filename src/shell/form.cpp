@@ -30,7 +30,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-  Debug().InitNet("localhost", 4343);
+  Debug().InitNet(settings_.debugLog.host, settings_.debugLog.port);
   Debug().Clear();
   Debug().SetAppName("nova tundra demo");
   InitDemo();

@@ -10,6 +10,7 @@
 #include "platform/res_change.h"
 #include "platform/window.h"
 #include "render/interfaces.h"
+#include "shell/debug_log_address.h"
 #include "shell/effect_roster.h"
 
 namespace nt {
@@ -20,6 +21,7 @@ struct TShowSettings {
   bool maximize = true;
   bool switchDisplayMode = true;
   bool playSoundtrack = true;
+  TDebugLogAddress debugLog;
 };
 
 class TForm1 {

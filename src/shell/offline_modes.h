@@ -9,8 +9,11 @@
 
 namespace nt {
 
-int RunCapture(const TOptions& options);
-int RunVideo(const TOptions& options);
+struct TOfflineStats;
+
+// `stats`, when given, receives what the run did (for benchmarks).
+int RunCapture(const TOptions& options, TOfflineStats* stats = nullptr);
+int RunVideo(const TOptions& options, TOfflineStats* stats = nullptr);
 int RunBench(const TOptions& options);
 int RunSheet(const TOptions& options);
 

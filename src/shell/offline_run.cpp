@@ -1,6 +1,7 @@
 #include "shell/offline_run.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "platform/close_signals.h"
 #include "platform/terminal.h"
@@ -42,13 +43,18 @@ void TOfflineRun::Run(const std::function<void(TOfflineShow&)>& beforeSwap,
   show_.Form().Close();
 }
 
-int TOfflineRun::Finish(const std::string& summary) {
-  if (!interrupted_) {
-    progress_.Finish(summary);
-    return 0;
+int TOfflineRun::Finish(const std::string& done, TOfflineStats* stats) {
+  const TOfflineStats finished{drawn_, progress_.ElapsedSeconds(), drawn_ > 0 ? progress_.DrawingSeconds() : 0};
+  if (stats) *stats = finished;
+  if (interrupted_) {
+    progress_.Finish("novatundra: interrupted after " + std::to_string(drawn_) + " frames");
+    return platform::CloseSignalExitStatus();
   }
-  progress_.Finish("novatundra: interrupted after " + std::to_string(drawn_) + " frames");
-  return platform::CloseSignalExitStatus();
+  char line[160];
+  std::snprintf(line, sizeof line, "novatundra: %s %lld frames in %.1f s (%.1f fps)", done.c_str(),
+                static_cast<long long>(drawn_), finished.seconds, finished.DrawRate());
+  progress_.Finish(line);
+  return 0;
 }
 
 }  // namespace nt

@@ -8,15 +8,27 @@
 #include <functional>
 #include <string>
 
+#include "shell/command_line.h"
 #include "shell/offline_show.h"
 #include "shell/progress_line.h"
 
 namespace nt {
 
+inline TOfflineSettings OfflineSettingsOf(const TOptions& o) { return {o.fps, o.width, o.height, o.clock, o.debugLog}; }
+
 struct TWantedFrames {
   int64_t last = -1;   // the run ends after this frame
   int64_t count = 0;   // how many frames are drawn, for the status line
   std::function<bool(int64_t frame)> drawn;
+};
+
+// What a run did, for its summary line and for benchmarks.
+struct TOfflineStats {
+  int64_t framesDrawn = 0;
+  double seconds = 0;         // the whole run, start-up included
+  double drawingSeconds = 0;  // from the first drawn frame's start to the end of the output
+
+  double DrawRate() const { return drawingSeconds > 0 ? double(framesDrawn) / drawingSeconds : 0; }
 };
 
 class TOfflineRun {
@@ -33,12 +45,11 @@ class TOfflineRun {
   TOfflineShow& Show() { return show_; }
   int64_t FramesDrawn() const { return drawn_; }
   bool Interrupted() const { return interrupted_; }
-  double DrawRate() const { return progress_.DrawRate(); }
-  double ElapsedSeconds() const { return progress_.ElapsedSeconds(); }
-  // Ends the status line with the run's last line: the given summary, or on
-  // an interruption "novatundra: interrupted after N frames". Returns the
-  // exit status: 0, or 128 + the signal's number.
-  int Finish(const std::string& summary);
+  // Ends the status line with the run's last line, "novatundra: <done> N
+  // frames in S s (R fps)", or on an interruption "novatundra: interrupted
+  // after N frames". Call when the output is complete. Fills `stats` when
+  // given; returns the exit status: 0, or 128 + the signal's number.
+  int Finish(const std::string& done, TOfflineStats* stats);
 
  private:
   TOfflineShow show_;

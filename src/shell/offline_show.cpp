@@ -14,6 +14,7 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
   platform::SetClock(&clock_);
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
+  show.debugLog = settings.debugLog;
   form_ = std::make_unique<TForm1>(window_, show);
   form_->FormCreate();
 }

@@ -16,6 +16,7 @@ struct TOfflineSettings {
   int fps = 30;
   int width = 800, height = 600;
   platform::TTimeOfDay clock;
+  TDebugLogAddress debugLog;
 };
 
 class TOfflineShow {

@@ -26,10 +26,11 @@ TProgressLine::TProgressLine(std::string label, int64_t total, std::FILE* out, b
 
 double TProgressLine::ElapsedSeconds() const { return std::chrono::duration<double>(TClock::now() - start_).count(); }
 
+double TProgressLine::DrawingSeconds() const { return std::chrono::duration<double>(TClock::now() - drawStart_).count(); }
+
 double TProgressLine::DrawRate() const {
-  if (done_ == 0) return 0;
-  const double seconds = std::chrono::duration<double>(TClock::now() - drawStart_).count();
-  return seconds > 0 ? double(done_) / seconds : 0;
+  const double seconds = DrawingSeconds();
+  return done_ > 0 && seconds > 0 ? double(done_) / seconds : 0;
 }
 
 void TProgressLine::Seeking(double showSeconds) {

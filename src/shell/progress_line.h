@@ -28,6 +28,8 @@ class TProgressLine {
   // Frames drawn per second of wall time since the first one started.
   double DrawRate() const;
   double ElapsedSeconds() const;
+  // Wall time since the first frame started.
+  double DrawingSeconds() const;
 
  private:
   using TClock = std::chrono::steady_clock;

@@ -13,7 +13,7 @@
 
 namespace nt {
 
-int RunVideo(const TOptions& options) {
+int RunVideo(const TOptions& options, TOfflineStats* stats) {
   const TFrameSpan span = FrameSpan(options.from, options.to, options.fps);
   const std::filesystem::path file(options.outputPath);
   CheckOutputFile(file, options.overwrite);
@@ -21,7 +21,7 @@ int RunVideo(const TOptions& options) {
   if (ffmpeg.empty())
     throw Exception("--video needs the ffmpeg program, which is not on PATH (Debian package ffmpeg)");
 
-  TOfflineRun run({options.fps, options.width, options.height, options.clock}, "video",
+  TOfflineRun run(OfflineSettingsOf(options), "video",
                   {span.last, span.Count(), [&](int64_t frame) { return span.Holds(frame); }});
   const auto& mp3 = run.Show().Form().Soundtrack();
   TVideoEncoder video(ffmpeg, file, {options.width, options.height, options.fps},
@@ -31,10 +31,7 @@ int RunVideo(const TOptions& options) {
   const int64_t written = run.FramesDrawn();
   // An interruption keeps the frames done as a shorter video; none make no file.
   if (written > 0) video.Finish();
-  char summary[160];
-  std::snprintf(summary, sizeof summary, "novatundra: encoded %lld frames in %.1f s (%.1f fps)",
-                static_cast<long long>(written), run.ElapsedSeconds(), run.DrawRate());
-  const int status = run.Finish(summary);
+  const int status = run.Finish("encoded", stats);
   if (written > 0)
     std::printf("%lld frames (%.3f s) and their soundtrack written to %s\n", static_cast<long long>(written),
                 double(written) / options.fps, options.outputPath.c_str());
