@@ -1,6 +1,6 @@
 #include "resources/png_file.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -26,8 +26,7 @@ void AppendChunk(std::vector<uint8_t>& out, const char type[4], std::span<const 
   const size_t typeAt = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(0, out.data() + typeAt, uInt(out.size() - typeAt));
-  AppendU32(out, uint32_t(crc));
+  AppendU32(out, libdeflate_crc32(0, out.data() + typeAt, out.size() - typeAt));
 }
 
 uint8_t Paeth(int a, int b, int c) {
@@ -36,22 +35,32 @@ uint8_t Paeth(int a, int b, int c) {
 }
 
 // One filtered row: the filter's byte, then each byte minus its prediction from
-// the byte to the left (a), above (b) and above-left (c).
+// the byte to the left (a), above (b) and above-left (c); the first row has
+// zeros above it. One loop per filter, so the common ones vectorise.
 void FilterRow(TPngFilter filter, std::span<const uint8_t> row, std::span<const uint8_t> above, size_t bpp,
                uint8_t* out) {
   out[0] = uint8_t(filter);
-  for (size_t i = 0; i < row.size(); ++i) {
-    const int a = i >= bpp ? row[i - bpp] : 0, b = above.empty() ? 0 : above[i];
-    const int c = i >= bpp && !above.empty() ? above[i - bpp] : 0;
-    int prediction = 0;
-    switch (filter) {
-      case TPngFilter::Sub: prediction = a; break;
-      case TPngFilter::Up: prediction = b; break;
-      case TPngFilter::Average: prediction = (a + b) / 2; break;
-      case TPngFilter::Paeth: prediction = Paeth(a, b, c); break;
-      default: break;
-    }
-    out[1 + i] = uint8_t(row[i] - prediction);
+  uint8_t* to = out + 1;
+  const size_t n = row.size();
+  const uint8_t* r = row.data();
+  const uint8_t* b = above.empty() ? nullptr : above.data();
+  switch (filter) {
+    case TPngFilter::Sub:
+      for (size_t i = 0; i < n; ++i) to[i] = uint8_t(r[i] - (i >= bpp ? r[i - bpp] : 0));
+      break;
+    case TPngFilter::Up:
+      for (size_t i = 0; i < n; ++i) to[i] = uint8_t(r[i] - (b ? b[i] : 0));
+      break;
+    case TPngFilter::Average:
+      for (size_t i = 0; i < n; ++i) to[i] = uint8_t(r[i] - ((i >= bpp ? r[i - bpp] : 0) + (b ? b[i] : 0)) / 2);
+      break;
+    case TPngFilter::Paeth:
+      for (size_t i = 0; i < n; ++i)
+        to[i] = uint8_t(r[i] - Paeth(i >= bpp ? r[i - bpp] : 0, b ? b[i] : 0, b && i >= bpp ? b[i - bpp] : 0));
+      break;
+    default:
+      std::copy_n(r, n, to);
+      break;
   }
 }
 
@@ -63,34 +72,15 @@ uint64_t Cost(std::span<const uint8_t> filtered) {
   return sum;
 }
 
-class TDeflater {
- public:
-  explicit TDeflater(const TPngCompression& c) {
-    if (deflateInit2(&z_, c.level, Z_DEFLATED, 15, 8, c.runLengthOnly ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
-      throw Exception("PNG write failed: zlib would not start");
-  }
-  ~TDeflater() { deflateEnd(&z_); }
-  TDeflater(const TDeflater&) = delete;
-  TDeflater& operator=(const TDeflater&) = delete;
-
-  void Add(std::span<const uint8_t> bytes, bool last) {
-    z_.next_in = const_cast<Bytef*>(bytes.data());
-    z_.avail_in = uInt(bytes.size());
-    const int flush = last ? Z_FINISH : Z_NO_FLUSH;
-    do {
-      out_.resize(size_t(z_.total_out) + 65536);
-      z_.next_out = out_.data() + z_.total_out;
-      z_.avail_out = 65536;
-      if (deflate(&z_, flush) == Z_STREAM_ERROR) throw Exception("PNG write failed: zlib stream error");
-    } while (z_.avail_out == 0 || (last && z_.avail_in > 0));
-    out_.resize(size_t(z_.total_out));
-  }
-  const std::vector<uint8_t>& Output() const { return out_; }
-
- private:
-  z_stream z_{};
-  std::vector<uint8_t> out_;
-};
+// The zlib stream PNG keeps in IDAT, compressed in one piece.
+std::vector<uint8_t> ZlibCompress(std::span<const uint8_t> data, int level) {
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(level);
+  if (!compressor) throw Exception(Format("PNG write failed: no compressor for level %d", level));
+  std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor, data.size()));
+  out.resize(libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size()));
+  libdeflate_free_compressor(compressor);
+  return out;
+}
 
 }  // namespace
 
@@ -101,24 +91,25 @@ std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<co
     throw Exception("PNG write failed: bad picture size");
   const size_t bpp = size_t(channels), rowBytes = size_t(width) * bpp;
 
-  TDeflater deflater(compression);
-  std::vector<uint8_t> filtered(rowBytes + 1), trial(rowBytes + 1);
+  // Every row behind its filter byte, then compressed as one stream.
+  std::vector<uint8_t> filtered(size_t(height) * (rowBytes + 1));
+  std::vector<uint8_t> trial(rowBytes + 1);
   for (int y = 0; y < height; ++y) {
     const auto row = pixels.subspan(size_t(y) * rowBytes, rowBytes);
     const auto above = y > 0 ? pixels.subspan(size_t(y - 1) * rowBytes, rowBytes) : std::span<const uint8_t>();
+    uint8_t* out = filtered.data() + size_t(y) * (rowBytes + 1);
     if (compression.filter != TPngFilter::Adaptive) {
-      FilterRow(compression.filter, row, above, bpp, filtered.data());
-    } else {
-      uint64_t best = UINT64_MAX;
-      for (const TPngFilter f : {TPngFilter::None, TPngFilter::Sub, TPngFilter::Up, TPngFilter::Average, TPngFilter::Paeth}) {
-        FilterRow(f, row, above, bpp, trial.data());
-        if (const uint64_t cost = Cost(trial); cost < best) {
-          best = cost;
-          filtered.swap(trial);
-        }
+      FilterRow(compression.filter, row, above, bpp, out);
+      continue;
+    }
+    uint64_t best = UINT64_MAX;
+    for (const TPngFilter f : {TPngFilter::None, TPngFilter::Sub, TPngFilter::Up, TPngFilter::Average, TPngFilter::Paeth}) {
+      FilterRow(f, row, above, bpp, trial.data());
+      if (const uint64_t cost = Cost(trial); cost < best) {
+        best = cost;
+        std::copy(trial.begin(), trial.end(), out);
       }
     }
-    deflater.Add(filtered, y == height - 1);
   }
 
   std::vector<uint8_t> png(kSignature.begin(), kSignature.end());
@@ -128,7 +119,7 @@ std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<co
   const uint8_t colourType = channels == 1 ? 0 : channels == 3 ? 2 : 6;
   header.insert(header.end(), {8, colourType, 0, 0, 0});  // depth, colour type, deflate, filters, no interlace
   AppendChunk(png, "IHDR", header);
-  AppendChunk(png, "IDAT", deflater.Output());
+  AppendChunk(png, "IDAT", ZlibCompress(filtered, compression.level));
   AppendChunk(png, "IEND", {});
   return png;
 }

@@ -1,5 +1,5 @@
-// PNG files (8 bits per channel, top row first), encoded here on zlib so the
-// compression can be chosen: offline capture trades file size for speed.
+// PNG files (8 bits per channel, top row first), encoded here on libdeflate so
+// the compression can be chosen: offline capture trades file size for speed.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,8 @@ namespace nt {
 enum class TPngFilter : uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4, Adaptive = 5 };
 
 struct TPngCompression {
-  int level = 6;  // zlib's 0..9
+  int level = 6;  // libdeflate's 0 (stored) to 12 (smallest)
   TPngFilter filter = TPngFilter::Adaptive;
-  bool runLengthOnly = false;  // zlib's Z_RLE strategy: matches of one distance only, much faster
 };
 
 // channels: 1 grey, 3 RGB, 4 RGBA. Throws nt::Exception for a bad layout or a short buffer.

@@ -2,7 +2,6 @@
 // of exactly the show time they cover as a WAV file; the frames before them run
 // without pixels.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 
@@ -17,10 +16,11 @@
 namespace nt {
 namespace {
 
-// Chosen by measurement (bench-offline): the fastest zlib level with the
-// filter that keeps rendered gradients small.
-static TPngCompression kCaptureCompression{std::getenv("NTL") ? atoi(std::getenv("NTL")) : 1, std::getenv("NTF") ? TPngFilter(atoi(std::getenv("NTF"))) : TPngFilter::Up, !std::getenv("NTNORLE")};
-static int kEncoderThreads = std::getenv("NTT") ? atoi(std::getenv("NTT")) : 1;
+// Chosen by measurement: libdeflate's fastest level takes half the time of the
+// next and a third of level 6 for files 5-15% larger; one filter for every row
+// is as small as choosing row by row at a third of its cost.
+constexpr TPngCompression kCaptureCompression{1, TPngFilter::Up};
+constexpr int kEncoderThreads = 1;
 constexpr size_t kQueuedFrames = 4;
 
 // For the printed command: the text as a POSIX shell reads it back.
@@ -52,7 +52,7 @@ int RunCapture(const TOptions& options, TOfflineStats* stats) {
   {
     TPngQueue frames(options.width, options.height, kCaptureCompression, kEncoderThreads, kQueuedFrames);
     run.Run([&](TOfflineShow& show) {
-      auto f = show.ReadFrame(); if (!std::getenv("NTSKIP")) frames.Push((folder / CaptureFrameName(show.Frame())).string(), std::move(f));
+      frames.Push((folder / CaptureFrameName(show.Frame())).string(), show.ReadFrame());
     });
     frames.Finish();
   }

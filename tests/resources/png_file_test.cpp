@@ -36,8 +36,7 @@ TEST(PngFileTest, EachLayoutAndCompressionReadsBackPixelForPixel) {
     png_uint_32 Format;
   };
   const TPngCompression compressions[] = {
-      {}, {0, TPngFilter::None}, {1, TPngFilter::Sub}, {1, TPngFilter::Up, true},
-      {9, TPngFilter::Average}, {3, TPngFilter::Paeth, true},
+      {}, {0, TPngFilter::None}, {1, TPngFilter::Sub}, {1, TPngFilter::Up}, {12, TPngFilter::Average}, {3, TPngFilter::Paeth},
   };
   for (const TCase& c : {TCase{1, PNG_FORMAT_GRAY}, TCase{3, PNG_FORMAT_RGB}, TCase{4, PNG_FORMAT_RGBA}}) {
     constexpr int width = 5, height = 4;  // odd width: rows are not padded
