@@ -105,10 +105,11 @@ const char* GlSurfaceGetExtensionsString(TSurfaceHandle dc) {
   return OnX11() ? GlxExtensions(window->Native()) : EglExtensions();
 }
 
-bool GlSurfaceGetClientSize(TWindowHandle wnd, int* width, int* height) {
+bool GlSurfaceGetClientArea(TWindowHandle wnd, TClientArea* area) {
   TWindow* window = Window(wnd);
-  if (!window) return false;
-  window->ClientSize(width, height);
+  if (!window || !area) return false;
+  const TPictureArea picture = window->PictureArea();
+  *area = {picture.x, picture.y, picture.width, picture.height, picture.fullWidth, picture.fullHeight};
   return true;
 }
 

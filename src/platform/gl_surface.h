@@ -17,7 +17,7 @@ bool GlSurfaceMakeCurrent(TSurfaceHandle dc, TGLContextHandle rc);
 bool GlSurfaceSwapBuffers(TSurfaceHandle dc);
 void* GlSurfaceGetProcAddress(const char* name);
 const char* GlSurfaceGetExtensionsString(TSurfaceHandle dc);
-bool GlSurfaceGetClientSize(TWindowHandle wnd, int* width, int* height);
+bool GlSurfaceGetClientArea(TWindowHandle wnd, TClientArea* area);
 void GlSurfaceMakeWindowFullscreen(TWindowHandle wnd);
 
 }  // namespace nt::platform

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "render/exception.h"
@@ -39,6 +40,21 @@ std::string VideoDriverName() {
   return name ? name : "";
 }
 
+bool VideoDriverShowsWindows() {
+  const std::string driver = VideoDriverName();
+  return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+int DisplayCount() { return SDL_GetNumVideoDisplays(); }
+
+bool DisplaySize(int display, int* width, int* height) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
+  *width = mode.w;
+  *height = mode.h;
+  return true;
+}
+
 TWindow::TWindow(const TWindowOptions& options) : options_(options) { CreateNative(); }
 
 TWindow::~TWindow() {
@@ -50,8 +66,15 @@ void TWindow::CreateNative() {
   if (options_.borderless) flags |= SDL_WINDOW_BORDERLESS;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (maximized_) flags |= SDL_WINDOW_MAXIMIZED;
-  native_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+  int display = options_.display;
+  if (options_.fullscreenDisplay >= 0) {
+    // The desktop's own resolution: no mode switch, whatever the panel.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    display = options_.fullscreenDisplay;
+    DisplaySize(display, &options_.width, &options_.height);
+  }
+  const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  native_ = SDL_CreateWindow(options_.title.c_str(), centred, centred, options_.width, options_.height, flags);
   if (!native_) throw Exception(Format("Unable to create the window: %s", SDL_GetError()));
 }
 
@@ -61,16 +84,19 @@ void TWindow::Recreate() {
   SDL_GetWindowSize(native_, &options_.width, &options_.height);
   const Uint32 flags = SDL_GetWindowFlags(native_);
   options_.hidden = (flags & SDL_WINDOW_HIDDEN) != 0;
-  // A switched display mode belongs to the fullscreen window; the new one takes it over.
+  // A switched display mode belongs to the fullscreen window; the new one takes
+  // it over. A desktop-fullscreen window is made so again by CreateNative.
+  const bool desktopFullscreen = options_.fullscreenDisplay >= 0;
   SDL_DisplayMode mode{};
-  const bool fullscreen = (flags & SDL_WINDOW_FULLSCREEN) && SDL_GetWindowDisplayMode(native_, &mode) == 0;
+  const bool fullscreen =
+      !desktopFullscreen && (flags & SDL_WINDOW_FULLSCREEN) && SDL_GetWindowDisplayMode(native_, &mode) == 0;
   SDL_DestroyWindow(native_);
   native_ = nullptr;
   CreateNative();
   if (fullscreen) {
     SDL_SetWindowDisplayMode(native_, &mode);
     SDL_SetWindowFullscreen(native_, SDL_WINDOW_FULLSCREEN);
-  } else if (!maximized_) {
+  } else if (!maximized_ && !desktopFullscreen) {
     SDL_SetWindowPosition(native_, x, y);
   }
 }
@@ -83,6 +109,24 @@ void TWindow::Maximize() {
 void TWindow::Hide() { SDL_HideWindow(native_); }
 
 void TWindow::ClientSize(int* width, int* height) const { SDL_GL_GetDrawableSize(native_, width, height); }
+
+TPictureArea FourThreeArea(int fullWidth, int fullHeight) {
+  TPictureArea a;
+  a.fullWidth = fullWidth;
+  a.fullHeight = fullHeight;
+  a.width = std::min(fullWidth, fullHeight * 4 / 3);
+  a.height = std::min(fullHeight, fullWidth * 3 / 4);
+  a.x = (fullWidth - a.width) / 2;
+  a.y = (fullHeight - a.height) / 2;
+  return a;
+}
+
+TPictureArea TWindow::PictureArea() const {
+  int width = 0, height = 0;
+  ClientSize(&width, &height);
+  if (options_.fourThreePicture && width > 0 && height > 0) return FourThreeArea(width, height);
+  return {0, 0, width, height, width, height};
+}
 
 void TWindow::CoverDesktop() {
   SDL_DisplayMode desktop{};
@@ -134,5 +178,7 @@ void SetMainWindow(TWindow* window) { mainWindow = window; }
 TWindow* MainWindow() { return mainWindow; }
 
 void SetScreenCursor(int cursor) { SDL_ShowCursor(cursor < 0 ? SDL_DISABLE : SDL_ENABLE); }
+
+bool SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
 
 }  // namespace nt::platform

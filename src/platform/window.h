@@ -23,12 +23,28 @@ struct TWindowEvents {
   std::function<void()> closeRequest;
 };
 
+// The picture's place in a window, counted from the bottom left as OpenGL does.
+struct TPictureArea {
+  int x = 0, y = 0, width = 0, height = 0;
+  int fullWidth = 0, fullHeight = 0;  // the whole drawable
+};
+
+// The largest 4:3 rectangle centred in a drawable of this size.
+TPictureArea FourThreeArea(int fullWidth, int fullHeight);
+
 struct TWindowOptions {
   int width = 640;
   int height = 480;
   bool borderless = true;
   bool hidden = false;
   std::string title = "Form1";
+  // Keeps a 4:3 picture, centred, with black bars where the window is wider or taller.
+  bool fourThreePicture = false;
+  // Covers this display (0 the first) at its current resolution, without a mode
+  // switch; -1 for a window of the given size.
+  int fullscreenDisplay = -1;
+  // The display a window of the given size opens on, centred.
+  int display = 0;
 
   // A window nobody sees, for drawing offscreen.
   static TWindowOptions Hidden(int width, int height) {
@@ -48,6 +64,11 @@ void QuitVideo();
 bool DisplayAvailable();
 // Name of the video driver in use ("x11", "offscreen", ...).
 std::string VideoDriverName();
+// True when the driver in use shows windows to a person (not offscreen or dummy).
+bool VideoDriverShowsWindows();
+// How many displays the video driver has, and the current size of one.
+int DisplayCount();
+bool DisplaySize(int display, int* width, int* height);
 
 // The video subsystem on SDL's offscreen driver for the object's lifetime.
 // Declare it before the windows drawn offscreen, so that they close first.
@@ -78,6 +99,8 @@ class TWindow {
   void Maximize();
   void Hide();
   void ClientSize(int* width, int* height) const;
+  // Where the picture goes: the whole drawable, or its centred 4:3 part.
+  TPictureArea PictureArea() const;
   // Borderless, at the desktop origin, covering the whole desktop.
   void CoverDesktop();
   // Creates the native window anew (the pixel format of an X11 window is fixed
@@ -105,5 +128,10 @@ TWindow* MainWindow();
 
 // The screen cursor: -1 hidden, 0 the default arrow.
 void SetScreenCursor(int cursor);
+
+// Buffer swaps wait for this many vertical blanks (0 none, 1 each, -1 adaptive:
+// each unless the frame is late) for the current OpenGL context; false where
+// the driver refuses.
+bool SetSwapInterval(int interval);
 
 }  // namespace nt::platform

@@ -9,8 +9,9 @@ namespace nt {
 
 TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
     : settings_(settings),
+      picture_(platform::FourThreeArea(settings.width, settings.height)),
       clock_(settings.fps, settings.clock),
-      window_(platform::TWindowOptions::Hidden(settings.width, settings.height)) {
+      window_(platform::TWindowOptions::Hidden(picture_.width, picture_.height)) {
   platform::SetClock(&clock_);
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
@@ -43,14 +44,15 @@ void TOfflineShow::SkipFrame() {
 }
 
 std::vector<uint8_t> TOfflineShow::ReadFrame() const {
-  const int w = settings_.width, h = settings_.height;
+  const int w = picture_.width, h = picture_.height;
   std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
   form_->Context()->ReadPixels(0, 0, w, h, rgba.data());
-  // OpenGL reads bottom row first.
-  std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+  // OpenGL reads bottom row first; the picture goes between the black bars.
+  const int top = picture_.fullHeight - picture_.y - h;
+  std::vector<uint8_t> rgb(size_t(picture_.fullWidth) * size_t(picture_.fullHeight) * 3);
   for (int y = 0; y < h; ++y) {
     const uint8_t* src = rgba.data() + size_t(h - 1 - y) * size_t(w) * 4;
-    uint8_t* dst = rgb.data() + size_t(y) * size_t(w) * 3;
+    uint8_t* dst = rgb.data() + (size_t(top + y) * size_t(picture_.fullWidth) + size_t(picture_.x)) * 3;
     for (int x = 0; x < w; ++x, src += 4, dst += 3) std::memcpy(dst, src, 3);
   }
   return rgb;

@@ -40,7 +40,10 @@ class TOfflineShow {
   double FrameSeconds() const { return double(frame_) / settings_.fps; }
   int Fps() const { return settings_.fps; }
   TForm1& Form() { return *form_; }
-  // The frame in the back buffer, RGB, top row first (call from the before-swap observer).
+  // The frame in the back buffer, RGB, top row first, at the settings' size
+  // (call from the before-swap observer). A size that is not 4:3 is drawn at
+  // its largest 4:3 part, as every scene is framed for that, and gets black
+  // bars around it, as a 4:3 film has on a wide screen.
   std::vector<uint8_t> ReadFrame() const;
   int Width() const { return settings_.width; }
   int Height() const { return settings_.height; }
@@ -49,6 +52,7 @@ class TOfflineShow {
   void NextFrame();
 
   TOfflineSettings settings_;
+  platform::TPictureArea picture_;
   TFixedStepClock clock_;
   platform::TOffscreenVideo video_;
   platform::TWindow window_;

@@ -190,11 +190,11 @@ struct TReply<&TGLTable::surfGetExtensionsString> {
 };
 
 template <>
-struct TReply<&TGLTable::surfGetClientSize> {
+struct TReply<&TGLTable::surfGetClientArea> {
   template <class R>
-  static R Call(TWindowHandle, int* width, int* height) {
-    if (width) *width = Active().ClientWidth();
-    if (height) *height = Active().ClientHeight();
+  static R Call(TWindowHandle, TClientArea* area) {
+    const int w = Active().ClientWidth(), h = Active().ClientHeight();
+    if (area) *area = {0, 0, w, h, w, h};
     return true;
   }
 };

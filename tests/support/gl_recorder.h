@@ -54,7 +54,7 @@ class TGLRecorder {
   // surfDescribePixelFormat answers (default: one double-buffered hardware
   // RGBA8 format with depth 24 and stencil 8).
   void SetPixelFormats(std::vector<TPixelFormatDescriptor> f) { pixelFormats_ = std::move(f); }
-  // surfGetClientSize answer (default 800 x 600).
+  // surfGetClientArea answer: an unframed window of this size (default 800 x 600).
   void SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;

@@ -12,6 +12,7 @@
 #include <GL/gl.h>
 
 #include "render/interfaces.h"
+#include "render/opengl/gl_entry_points.h"
 
 namespace nt {
 
@@ -119,10 +120,9 @@ class T3dOpenglContext final
  private:
   ~T3dOpenglContext() override;
 
-  struct TClientSize {
-    int width = 0, height = 0;
-  };
-  TClientSize ClientSize() const;
+  TClientArea ClientArea() const;
+  // Paints black what lies around a framed window's picture.
+  void ClearMargins();
 
   // Makes the unit the active one; false when it cannot be selected.
   bool SelectTextureUnit(uint8_t unit);
@@ -142,6 +142,8 @@ class T3dOpenglContext final
   bool inScene_ = false;
   bool inPoly_ = false;
   bool offscreen_ = false;
+  // The window's area as the last viewport reset found it; margins only when framed.
+  TClientArea framed_;
   int32_t offscreenWidth_ = 0;
   int32_t offscreenHeight_ = 0;
   int32_t offscreenDepth_ = 0;

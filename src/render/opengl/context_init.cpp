@@ -15,6 +15,8 @@ void T3dOpenglContext::Initialize(const TContextParams& p) {
   const TRef<I3dOpenglDeviceAccess> device = QueryAs<I3dOpenglDeviceAccess>(device_);
   if (!device) return;
   ChoosePixelFormatAndCreateRC(*device->GetPixelformats(dc_), p);
+  // A window that keeps a 4:3 picture draws into it from the first frame on.
+  if (ClientArea().Framed()) ResetViewport();
   if (!device_->GetMainContext()) {
     LoadExtensions();
     device_->SetMainContext(this);

@@ -27,7 +27,7 @@ void T3dOpenglContext::SetViewport(const TViewportParams& v) {
 }
 
 // An offscreen context draws into the lower-left rectangle of its size of the
-// shared window, clipped to it.
+// shared window, clipped to it; a window context into its picture.
 void T3dOpenglContext::ResetViewport() {
   const TVec2f depth = GetDepthRange();
   TViewportParams v;
@@ -39,11 +39,16 @@ void T3dOpenglContext::ResetViewport() {
     v.Height = offscreenHeight_;
     v.ScissorOn = true;
   } else {
-    const TClientSize client = ClientSize();
-    v.Width = client.width;
-    v.Height = client.height;
+    // The picture of a framed window, clipped to it; around it black margins.
+    framed_ = ClientArea();
+    v.X = framed_.X;
+    v.Y = framed_.Y;
+    v.Width = framed_.Width;
+    v.Height = framed_.Height;
+    v.ScissorOn = framed_.Framed();
   }
   SetViewport(v);
+  if (framed_.Framed()) ClearMargins();
 }
 
 void T3dOpenglContext::SetClearValues(const TClearValues& c) {

@@ -19,6 +19,15 @@ struct TPixelFormatDescriptor {
   uint8_t ColorBits = 0, AlphaBits = 0, DepthBits = 0, StencilBits = 0;
   int32_t Native = 0;  // the surface's own identifier of the configuration
 };
+// Where a window's picture goes: the whole drawable, or for a window that keeps
+// a 4:3 picture the largest 4:3 rectangle centred in it, the rest left black.
+// Counted as OpenGL counts window coordinates, from the bottom left.
+struct TClientArea {
+  int32_t X = 0, Y = 0, Width = 0, Height = 0;  // the picture
+  int32_t FullWidth = 0, FullHeight = 0;        // the whole drawable
+  bool Framed() const { return Width != FullWidth || Height != FullHeight; }
+};
+
 constexpr uint32_t PFD_DOUBLEBUFFER = 0x1;
 constexpr uint32_t PFD_STEREO = 0x2;
 constexpr uint32_t PFD_DRAW_TO_WINDOW = 0x4;
@@ -201,5 +210,5 @@ constexpr uint32_t PFD_GENERIC_ACCELERATED = 0x1000;
   X(bool, surfSwapBuffers, (nt::TSurfaceHandle dc), (dc))                                        \
   X(void*, surfGetProcAddress, (const char* name), (name))                                       \
   X(const char*, surfGetExtensionsString, (nt::TSurfaceHandle dc), (dc))                         \
-  X(bool, surfGetClientSize, (nt::TWindowHandle wnd, int* width, int* height), (wnd, width, height)) \
+  X(bool, surfGetClientArea, (nt::TWindowHandle wnd, nt::TClientArea* area), (wnd, area))          \
   X(void, surfMakeWindowFullscreen, (nt::TWindowHandle wnd), (wnd))

@@ -41,7 +41,7 @@ void BindSurfaceEntryPoints() {
   gl.surfSwapBuffers = platform::GlSurfaceSwapBuffers;
   gl.surfGetProcAddress = platform::GlSurfaceGetProcAddress;
   gl.surfGetExtensionsString = platform::GlSurfaceGetExtensionsString;
-  gl.surfGetClientSize = platform::GlSurfaceGetClientSize;
+  gl.surfGetClientArea = platform::GlSurfaceGetClientArea;
   gl.surfMakeWindowFullscreen = platform::GlSurfaceMakeWindowFullscreen;
 }
 
