@@ -68,9 +68,12 @@ bool GlSurfaceSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDes
   TWindow* window = Window(dc);
   const auto& configs = Configs(window);
   if (!window || index < 1 || size_t(index) > configs.size()) return false;
+  // A show starting over keeps its window.
+  if (window->PixelFormat() == index) return true;
   Apply(AttributesOf(configs[size_t(index) - 1]));
   // An X11 window's visual is fixed at creation, so the window is made anew for the format.
   window->Recreate();
+  window->SetPixelFormat(index);
   return true;
 }
 

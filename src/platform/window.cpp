@@ -4,20 +4,44 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "render/exception.h"
 
 namespace nt::platform {
 
+namespace {
+
+// "DISPLAY :0: " for the driver of the display server the environment names.
+std::string ServerNamed(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  const char* variable = name == "x11" ? "DISPLAY" : name == "wayland" ? "WAYLAND_DISPLAY" : nullptr;
+  const char* value = variable ? std::getenv(variable) : nullptr;
+  return value ? std::string(variable) + " " + value + ": " : "";
+}
+
+}  // namespace
+
 bool InitVideo(const char* driver, std::string* why) {
-  if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
   // Escape must reach the show; a desktop screensaver has no business interrupting it.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (why) *why = SDL_GetError();
-    return false;
+  std::vector<const char*> drivers{driver};
+  const auto set = [](const char* name) { return name && *name; };
+  if (!driver && !set(std::getenv("SDL_VIDEODRIVER"))) {
+    // Only the display servers the environment names: left to itself SDL would
+    // probe Wayland where there is none and fall back to drivers that show nothing.
+    drivers.clear();
+    if (set(std::getenv("DISPLAY"))) drivers.push_back("x11");
+    if (set(std::getenv("WAYLAND_DISPLAY"))) drivers.push_back("wayland");
   }
-  return true;
+  for (const char* name : drivers) {
+    if (name) SDL_SetHint(SDL_HINT_VIDEODRIVER, name);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (why) *why = ServerNamed(name) + SDL_GetError();
+  }
+  if (why && why->empty()) *why = "no display server is named";
+  return false;
 }
 
 void QuitVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -179,6 +203,10 @@ TWindow* MainWindow() { return mainWindow; }
 
 void SetScreenCursor(int cursor) { SDL_ShowCursor(cursor < 0 ? SDL_DISABLE : SDL_ENABLE); }
 
-bool SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+bool SetSwapInterval(int interval, std::string* why) {
+  if (SDL_GL_SetSwapInterval(interval) == 0) return true;
+  if (why) *why = SDL_GetError();
+  return false;
+}
 
 }  // namespace nt::platform

@@ -106,6 +106,9 @@ class TWindow {
   // Creates the native window anew (the pixel format of an X11 window is fixed
   // when it is created), keeping size, position, state and events.
   void Recreate();
+  // The pixel format the native window was made for (0 before any).
+  int PixelFormat() const { return pixelFormat_; }
+  void SetPixelFormat(int index) { pixelFormat_ = index; }
 
   // The SDL window; only platform code uses it.
   SDL_Window* Native() const { return native_; }
@@ -117,6 +120,7 @@ class TWindow {
   TWindowEvents events_;
   SDL_Window* native_ = nullptr;
   bool maximized_ = false;
+  int pixelFormat_ = 0;
 };
 
 // Delivers every pending event to the window's handlers.
@@ -131,7 +135,7 @@ void SetScreenCursor(int cursor);
 
 // Buffer swaps wait for this many vertical blanks (0 none, 1 each, -1 adaptive:
 // each unless the frame is late) for the current OpenGL context; false where
-// the driver refuses.
-bool SetSwapInterval(int interval);
+// the driver refuses, with its reason.
+bool SetSwapInterval(int interval, std::string* why);
 
 }  // namespace nt::platform

@@ -24,9 +24,13 @@ class Exception : public std::runtime_error {
   void NameFile(std::string_view file) {
     if (file_.empty()) file_ = file;
   }
+  // One more line for whoever reads the failure, such as where a file was looked for.
+  const std::string& Note() const { return note_; }
+  void SetNote(std::string note) { note_ = std::move(note); }
 
  private:
   std::string file_;
+  std::string note_;
 };
 
 // Runs read(); an nt::Exception leaving it names `file` unless it already names one.
@@ -41,8 +45,8 @@ decltype(auto) NamingFile(std::string_view file, Read&& read) {
 }
 
 // What a command prints for a failure, one line each: the message (a line for
-// each of its own) and, when it concerns a data file the message does not
-// name, a line naming that file.
+// each of its own), when it concerns a data file the message does not name a
+// line naming that file, and its note.
 inline std::vector<std::string> FailureLines(const std::exception& e) {
   std::vector<std::string> lines;
   const std::string_view message = e.what();
@@ -54,6 +58,7 @@ inline std::vector<std::string> FailureLines(const std::exception& e) {
   const auto* ours = dynamic_cast<const Exception*>(&e);
   if (ours && !ours->File().empty() && message.find(ours->File()) == std::string_view::npos)
     lines.push_back("while reading " + ours->File());
+  if (ours && !ours->Note().empty()) lines.push_back(ours->Note());
   return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/frame_span.h"
 #include "shell/video_encoder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -60,6 +61,35 @@ bool ParseTimes(std::string_view s, std::vector<double>& out) {
     if (s.empty()) return false;
   }
   return !out.empty();
+}
+
+// "HOST", "HOST:PORT", "[IPV6]" or "[IPV6]:PORT"; an IPv6 address with no port
+// may also stand bare. The viewer also takes PORT + 1 and PORT + 2.
+bool ParseDebugLog(std::string_view s, TDebugLogAddress& address) {
+  std::string_view host = s;
+  std::optional<std::string_view> port;
+  if (s.starts_with('[')) {
+    const size_t close = s.find(']');
+    if (close == std::string_view::npos) return false;
+    host = s.substr(1, close - 1);
+    const std::string_view rest = s.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest[0] != ':') return false;
+      port = rest.substr(1);
+    }
+  } else if (std::count(s.begin(), s.end(), ':') == 1) {
+    const size_t colon = s.find(':');
+    host = s.substr(0, colon);
+    port = s.substr(colon + 1);
+  }
+  if (host.empty()) return false;
+  if (port) {
+    const auto n = Number<int>(*port);
+    if (!n || *n < 1 || *n > 65533) return false;
+    address.port = uint16_t(*n);
+  }
+  address.host = std::string(host);
+  return true;
 }
 
 bool ParseFps(std::string_view s, int& fps) {
@@ -129,6 +159,22 @@ class TReader {
       check(ParseClock(value, o.clock));
     } else if (name == "at") {
       check(ParseTimes(value, o.sheetTimes));
+    } else if (name == "fullscreen") {
+      o.fullscreen = true;
+    } else if (name == "display") {
+      const auto n = Number<int>(value);
+      check(n && *n >= 0 && *n < 64);
+      if (n) o.display = *n;
+    } else if (name == "vsync") {
+      const int interval = value == "on" ? 1 : value == "off" ? 0 : value == "adaptive" ? -1 : 2;
+      check(interval != 2);
+      o.swapInterval = interval;
+    } else if (name == "start") {
+      check(ParseSeconds(value, o.start));
+    } else if (name == "loop") {
+      o.loop = true;
+    } else if (name == "debug-log") {
+      check(ParseDebugLog(value, o.debugLog));
     } else if (name == "overwrite") {
       o.overwrite = true;
     } else if (name == "json") {
@@ -152,7 +198,12 @@ class TReader {
     needs({"from", "to", "overwrite"}, {TRunMode::Capture, TRunMode::Video}, "--capture or --video");
     needs({"at"}, {TRunMode::Sheet}, "--sheet");
     needs({"json"}, {TRunMode::Bench}, "--bench");
-    if (result_.options.windowed && mode != TRunMode::Show) Fail("--window cannot be combined with offline rendering");
+    for (std::string_view option : {"window", "fullscreen", "display", "vsync", "start", "loop"})
+      if (arguments_.Has(option) && mode != TRunMode::Show)
+        return Fail("--" + std::string(option) + " is for the live show, not for offline rendering");
+    if (arguments_.Has("window") && arguments_.Has("fullscreen")) return Fail("--window and --fullscreen exclude each other");
+    if (arguments_.Has("display") && !arguments_.Has("window") && !arguments_.Has("fullscreen"))
+      return Fail("--display needs --window or --fullscreen");
     const TOptions& o = result_.options;
     if (o.from > o.to) return Fail("--from must not be later than --to");
     if ((mode == TRunMode::Capture || mode == TRunMode::Video) && FrameSpan(o.from, o.to, o.fps).Count() == 0)
@@ -172,7 +223,7 @@ class TReader {
 
 cli::TProgram DemoProgram() {
   return {"novatundra",
-          {"[--window WxH]",
+          {"[--window WxH | --fullscreen] [--display N] [--vsync on|off|adaptive] [--start S] [--loop]",
            "--video FILE [--fps N] [--from S] [--to S] [--size WxH] [--clock HH:MM:SS.mmm] [--overwrite]",
            "--capture DIR [--fps N] [--from S] [--to S] [--size WxH] [--clock HH:MM:SS.mmm] [--overwrite]",
            "--sheet FILE.png [--at S1,S2,...] [--size WxH] [--clock HH:MM:SS.mmm]",
@@ -181,6 +232,12 @@ cli::TProgram DemoProgram() {
           "with a fixed frame step, so the same command gives the same frames.",
           {
               {"window", "WxH", "a normal window of that client size, no display-mode switch"},
+              {"fullscreen", "", "the whole display at its own resolution, the picture 4:3 between black bars"},
+              {"display", "N", "the display the window or full screen opens on (0 the first)"},
+              {"vsync", "on|off|adaptive", "wait for the display's refresh between frames (default: the driver's)"},
+              {"start", "S", "begin the live show at show second S"},
+              {"loop", "", "start the show over from 0 when the soundtrack ends"},
+              {"debug-log", "HOST[:PORT]", "where the debug log looks for its viewer (default localhost:4343)"},
               {"video", "FILE", "render offline into an H.264 + AAC video (.mp4, .mkv or .mov) with ffmpeg"},
               {"capture", "DIR", "render offline and write DIR/frame_NNNNN.png and DIR/soundtrack.wav"},
               {"sheet", "FILE", "render offline and write one contact sheet of the frames at --at"},

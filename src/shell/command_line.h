@@ -19,6 +19,14 @@ struct TOptions {
   // --window WxH: a normal window of that client size, no display-mode switch.
   bool windowed = false;
   int windowWidth = 0, windowHeight = 0;
+  // --fullscreen: the desktop's resolution, no mode switch; --display N chooses where.
+  bool fullscreen = false;
+  int display = 0;
+  // --vsync: the swap interval (1 on, 0 off, -1 adaptive); unset keeps the driver's.
+  std::optional<int> swapInterval;
+  // --start S: the live show begins at show second S; --loop starts it over at the soundtrack's end.
+  double start = 0;
+  bool loop = false;
   // Offline rendering (--capture, --video, --sheet, --bench).
   std::string outputPath;  // capture folder, video file or contact-sheet file
   int fps = 30;

@@ -3,6 +3,8 @@
 
 #include "effects/primitives.h"
 #include "platform/net/net_debug.h"
+#include "render/opengl/gl_table.h"
+#include "render/opengl/rasterizer_discard.h"
 #include "shell/timeline.h"
 
 namespace nt {
@@ -25,13 +27,15 @@ void DrawBlobSceneVeil(I3dRender* render) {
 }  // namespace
 
 void DrawFrame(I3dDevice* device, I3dContext* context, const TEffectRoster& effects,
-               const std::function<void()>& beforeSwap) {
+               const std::function<void()>& beforeSwap, TFrameKind kind) {
   TRef<I3dTiming> timing = device->GetTiming();
   Debug().SetFrame(timing->GetFrameCount());
   const float dt = timing->GetFrameTime();
   const float t = float(timing->GetTotalTime() * TimelineUnitsPerSecond);
 
   context->MakeCurrent();
+  // Where the driver cannot discard, a skipped frame is drawn: slower, never different.
+  const bool discarding = kind == TFrameKind::Skipped && SetRasterizerDiscard(true);
   TRef<I3dRender> renderRef = QueryAs<I3dRender>(context);
   I3dRender* render = renderRef.get();
 
@@ -77,8 +81,14 @@ void DrawFrame(I3dDevice* device, I3dContext* context, const TEffectRoster& effe
   }
 
   context->EndScene();
-  if (beforeSwap) beforeSwap();
-  context->SwapBuffers();
+  if (kind == TFrameKind::Shown) {
+    if (beforeSwap) beforeSwap();
+    context->SwapBuffers();
+  } else {
+    if (discarding) SetRasterizerDiscard(false);
+    // Nothing reads a skipped frame back, so nothing else would wait for it.
+    gl.glFinish();
+  }
   timing->Tick();
 }
 

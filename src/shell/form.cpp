@@ -1,9 +1,13 @@
 #include "shell/form.h"
 
+#include <filesystem>
+
 #include "math/color.h"
 #include "platform/clock.h"
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/mp3_decoder.h"
 #include "platform/debugger_output.h"
+#include "platform/window.h"
 #include "platform/net/net_debug.h"
 #include "render/opengl/device.h"
 #include "resources/flexible_stream.h"
@@ -25,6 +29,7 @@ TForm1::TForm1(platform::TWindow& window, TShowSettings settings) : window_(wind
 TForm1::~TForm1() {
   // The output plays from soundtrack_; it must stop before that memory goes.
   if (audio_) audio::Shutdown();
+  if (lateStart_) platform::SetClock(nullptr);
   resChange_.reset();
   if (settings_.hideCursor) platform::SetScreenCursor(0);
 }
@@ -49,8 +54,14 @@ void TForm1::InitDemo() {
   }
   if (settings_.playSoundtrack) StartSoundtrackOutput();
   LoadSoundtrack();
+  StartShow();
+}
+
+// Start-up from the renderer on: what a show starting over does again.
+void TForm1::StartShow() {
   CreateRenderer();
   context_->MakeCurrent();
+  ApplySwapInterval();
   context_->BeginScene();
 
   TClearValues clear;
@@ -62,14 +73,76 @@ void TForm1::InitDemo() {
 
   if (audio_) audio::StreamPreBuf(stream_);
   context_->EndScene();
-  device_->GetTiming()->Reset();
+  if (settings_.startSeconds > 0) {
+    SkipTo(settings_.startSeconds);
+  } else {
+    device_->GetTiming()->Reset();
+  }
   if (audio_) audio::StreamPlay(stream_, true, 0);
+  if (lateStart_) lateStart_->RunFreely();
+}
+
+// A new context starts with the driver's swap interval.
+void TForm1::ApplySwapInterval() {
+  std::string why;
+  if (!settings_.swapInterval || platform::SetSwapInterval(*settings_.swapInterval, &why)) return;
+  // Adaptive waiting is an extension; plain waiting is the nearest thing.
+  if (*settings_.swapInterval == -1 && platform::SetSwapInterval(1, nullptr)) {
+    platform::DebuggerOutput("novatundra: warning: no adaptive vsync here (" + why + "); --vsync on instead");
+    settings_.swapInterval = 1;
+  } else {
+    platform::DebuggerOutput("novatundra: warning: the driver will not change vsync (" + why + "); its default stands");
+    settings_.swapInterval.reset();
+  }
+}
+
+// The frames before a late start run at 60 a second without pixels; the
+// soundtrack is passed over to the same moment.
+void TForm1::SkipTo(double seconds) {
+  constexpr double kStep = 1.0 / 60;
+  lateStart_ = std::make_unique<TLateStartClock>(platform::Clock());
+  platform::SetClock(lateStart_.get());
+  I3dTiming* timing = device_->GetTiming().get();
+  timing->Reset();
+  while (timing->GetTotalTime() + kStep / 2 < seconds) {
+    lateStart_->Step(kStep);
+    SkipFrame();
+  }
+  if (audio_) {
+    audio::StreamSkip(stream_, timing->GetTotalTime());
+    audio::StreamPreBuf(stream_);
+  }
+}
+
+void TForm1::RestartShow() {
+  context_->MakeCurrent();
+  // Everything the effects made goes with them and with the context.
+  effects_ = {};
+  context_ = nullptr;
+  device_ = nullptr;
+  if (lateStart_) {
+    platform::SetClock(nullptr);
+    lateStart_.reset();
+  }
+  settings_.startSeconds = 0;
+  StartShow();
+}
+
+bool TForm1::ShowEnded() const {
+  return soundtrackSeconds_ > 0 && device_ && device_->GetTiming()->GetTotalTime() >= soundtrackSeconds_;
 }
 
 void TForm1::OpenResources() {
   TFlexibleStream::SetStatistics(true);
   TFlexibleStream::SetLoadMode(TLoadMode::Package);
-  TFlexibleStream::SetArchive("data.dat");
+  try {
+    TFlexibleStream::SetArchive("data.dat");
+  } catch (Exception& e) {
+    // The archive is looked for in the working folder, which a viewer may not know.
+    std::error_code ignored;
+    e.SetNote("data.dat was looked for in " + std::filesystem::current_path(ignored).string());
+    throw;
+  }
 }
 
 // Binding and starting the output; without an output the show runs silent
@@ -86,6 +159,7 @@ void TForm1::StartSoundtrackOutput() {
 
 void TForm1::LoadSoundtrack() {
   soundtrack_ = ReadSoundtrack();
+  if (settings_.loop) soundtrackSeconds_ = audio::Mp3Seconds(std::as_bytes(std::span(soundtrack_)));
   if (!audio_) return;
   stream_ = audio::StreamCreateFile(true, soundtrack_.data(), 0, soundtrack_.size(), 0);
 }
@@ -98,9 +172,14 @@ void TForm1::CreateRenderer() {
   context_ = device_->CreateContext(window_.Handle(), params);
 }
 
-void TForm1::AppIdle() { DrawFrame(); }
+void TForm1::AppIdle() {
+  DrawFrame();
+  if (settings_.loop && ShowEnded()) RestartShow();
+}
 
 void TForm1::DrawFrame() { nt::DrawFrame(device_.get(), context_.get(), effects_, beforeSwap_); }
+
+void TForm1::SkipFrame() { nt::DrawFrame(device_.get(), context_.get(), effects_, {}, TFrameKind::Skipped); }
 
 void TForm1::FormResize() {
   if (!context_) return;
@@ -125,7 +204,12 @@ void TForm1::FormCloseQuery() {
   resChange_.reset();
   platform::SetScreenCursor(0);
   window_.Hide();
-  TFlexibleStream::SaveStatistics("stat.txt");
+  // The show has run and lost nothing: read-only media are no failure.
+  try {
+    TFlexibleStream::SaveStatistics("stat.txt");
+  } catch (const Exception& e) {
+    platform::DebuggerOutput(std::string("novatundra: warning: ") + e.what() + "; the list of data files read is not saved");
+  }
 }
 
 }  // namespace nt

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/res_change.h"
@@ -12,6 +13,7 @@
 #include "render/interfaces.h"
 #include "shell/debug_log_address.h"
 #include "shell/effect_roster.h"
+#include "shell/late_start_clock.h"
 
 namespace nt {
 
@@ -22,6 +24,13 @@ struct TShowSettings {
   bool switchDisplayMode = true;
   bool playSoundtrack = true;
   TDebugLogAddress debugLog;
+  // The show begins here, in seconds; the frames before it run without pixels.
+  double startSeconds = 0;
+  // When the soundtrack ends, the show starts over from 0.
+  bool loop = false;
+  // Buffer swaps wait for the display (1), do not (0), or wait unless late
+  // (-1); unset leaves the driver's default.
+  std::optional<int> swapInterval;
 };
 
 class TForm1 {
@@ -34,7 +43,8 @@ class TForm1 {
   // Window creation: debug log, then the start-up sequence. The caller starts
   // calling AppIdle only once this has returned.
   void FormCreate();
-  // Idle: one frame; the loop calls again at once while the form runs.
+  // Idle: one frame; the loop calls again at once while the form runs. With
+  // the loop setting, a frame at or past the soundtrack's end starts the show over.
   void AppIdle();
   void FormResize();
   void FormKeyDown(int virtualKey);
@@ -43,6 +53,13 @@ class TForm1 {
   void Close();
 
   void DrawFrame();
+  // The next frame without pixels (see TFrameKind::Skipped).
+  void SkipFrame();
+  // Whether the frame timer has reached the soundtrack's end.
+  bool ShowEnded() const;
+  // The show from 0 again: a new renderer and new effects, the frame timer
+  // reset, the random generator from 0, the soundtrack from its start.
+  void RestartShow();
 
   bool Closed() const { return closed_; }
   I3dDevice* Device() const { return device_.get(); }
@@ -54,6 +71,9 @@ class TForm1 {
 
  private:
   void InitDemo();
+  void StartShow();
+  void ApplySwapInterval();
+  void SkipTo(double seconds);
   void OpenResources();
   void StartSoundtrackOutput();
   void LoadSoundtrack();
@@ -67,10 +87,12 @@ class TForm1 {
   TEffectRoster effects_;
   std::unique_ptr<TResChange> resChange_;
   std::vector<uint8_t> soundtrack_;  // the whole MP3, played from memory
+  double soundtrackSeconds_ = 0;
   uint32_t stream_ = 0;
   bool audio_ = false;
   bool closed_ = false;
   std::function<void()> beforeSwap_;
+  std::unique_ptr<TLateStartClock> lateStart_;
 };
 
 }  // namespace nt

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "render/opengl/gl_table.h"
-#include "render/opengl/rasterizer_discard.h"
 
 namespace nt {
 
@@ -26,7 +25,7 @@ TOfflineShow::~TOfflineShow() {
   platform::SetClock(nullptr);
 }
 
-void TOfflineShow::NextFrame() {
+void TOfflineShow::RenderFrame() {
   // The timer's tick at the end of this frame sees exactly one more frame step.
   clock_.Advance();
   form_->DrawFrame();
@@ -34,13 +33,10 @@ void TOfflineShow::NextFrame() {
   ++frame_;
 }
 
-void TOfflineShow::RenderFrame() { NextFrame(); }
-
 void TOfflineShow::SkipFrame() {
-  // Where the driver cannot discard, the frame is drawn: slower, never different.
-  const bool discarding = SetRasterizerDiscard(true);
-  NextFrame();
-  if (discarding) SetRasterizerDiscard(false);
+  clock_.Advance();
+  form_->SkipFrame();
+  ++frame_;
 }
 
 std::vector<uint8_t> TOfflineShow::ReadFrame() const {

@@ -49,8 +49,6 @@ class TOfflineShow {
   int Height() const { return settings_.height; }
 
  private:
-  void NextFrame();
-
   TOfflineSettings settings_;
   platform::TPictureArea picture_;
   TFixedStepClock clock_;

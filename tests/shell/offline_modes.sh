@@ -6,18 +6,8 @@
 # usage: offline_modes.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-show=
-cleanup() {
-  [[ -n $show ]] && kill "$show" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The demo's data folder, with stat.txt written here rather than into the build.
-mkdir "$work/run"
-ln -s "$build"/run/* "$work/run/"
+source "$(dirname "${BASH_SOURCE[0]}")/run_folder.sh"
+run_folder "$work/run"
 cd "$work/run"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 demo() { "$build/novatundra" "$@"; }
@@ -38,13 +28,13 @@ for signal in INT TERM; do
   frames=$work/frames-$signal
   "$build/novatundra" --capture "$frames" --from 90 --to 110 >/dev/null 2>"$work/err" &
   show=$!
+  background=("$show")
   for _ in $(seq 300); do
     [[ $(find "$frames" -name 'frame_*.png' 2>/dev/null | wc -l) -ge 5 ]] && break
     sleep 0.1
   done
   kill -"$signal" "$show"
   set +e; wait "$show"; status=$?; set -e
-  show=
   expected=$((128 + $(kill -l "$signal")))
   [[ $status -eq $expected ]] || fail "SIG$signal: exit $status, not $expected"
   count=$(find "$frames" -name 'frame_*.png' | wc -l)

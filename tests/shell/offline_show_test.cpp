@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/process_memory.h"
+#include "shell/offline_clock.h"
 #include "support/net_test_viewer.h"
 #include "support/working_directory.h"
 
@@ -75,6 +77,63 @@ TEST(OfflineShow, FramesReachedBySeekingAreTheFramesOfAFullRendering) {
   EXPECT_EQ(sought.values, full.values);
   EXPECT_EQ(sought.counter, full.counter);
   EXPECT_EQ(sought.commands, full.commands);
+}
+
+// --start: the live show seeks to its first moment the way offline rendering
+// does, so with the same frame step its first frame is the offline frame there.
+TEST(OfflineShow, ALateLiveStartShowsTheFrameOfflineRenderingDrawsThere) {
+  test::TWorkingDirectory run(NT_BUILD_DIR "/run");
+  constexpr double kStart = 100;  // the closing scene
+  std::vector<uint8_t> offline;
+  {
+    TOfflineShow show({60, 320, 240, {}, {"127.0.0.1", 1}});
+    show.Form().SetBeforeSwap([&] { offline = show.ReadFrame(); });
+    while (show.Frame() < int64_t(kStart * 60)) show.SkipFrame();
+    show.RenderFrame();
+  }
+  std::vector<uint8_t> live(offline.size());
+  {
+    // A clock of 60 ticks a second that stands still: the late start steps it
+    // one tick a frame, and its first shown frame reads exactly kStart.
+    TFixedStepClock clock(60, {});
+    platform::SetClock(&clock);
+    platform::TOffscreenVideo video;
+    platform::TWindow window(platform::TWindowOptions::Hidden(320, 240));
+    TShowSettings settings;
+    settings.hideCursor = settings.maximize = settings.switchDisplayMode = settings.playSoundtrack = false;
+    settings.debugLog = {"127.0.0.1", 1};
+    settings.startSeconds = kStart;
+    TForm1 form(window, settings);
+    form.FormCreate();
+    form.SetBeforeSwap([&] {
+      std::vector<uint8_t> rgba(live.size() / 3 * 4);
+      form.Context()->ReadPixels(0, 0, 320, 240, rgba.data());
+      for (size_t y = 0; y < 240; ++y)
+        for (size_t x = 0; x < 320; ++x)
+          std::copy_n(&rgba[((239 - y) * 320 + x) * 4], 3, &live[(y * 320 + x) * 3]);
+    });
+    form.DrawFrame();
+    platform::SetClock(nullptr);
+  }
+  EXPECT_TRUE(live == offline);
+}
+
+// Each show starting over (--loop) leaves nothing behind: the renderer, the
+// effects and everything they made go, so the process does not grow loop by loop.
+TEST(OfflineShow, StartingOverKeepsMemoryFlat) {
+  test::TWorkingDirectory run(NT_BUILD_DIR "/run");
+  TOfflineShow show({30, 320, 240, {}, {"127.0.0.1", 1}});
+  std::vector<int64_t> resident;
+  for (int loop = 0; loop < 5; ++loop) {
+    // Through the titles, the blob scene and into the closing scene, each time.
+    while (show.Frame() < (loop + 1) * 3600) show.SkipFrame();
+    show.RenderFrame();
+    resident.push_back(platform::ResidentKiB());
+    show.Form().RestartShow();
+  }
+  // A show's renderer and effects take some 25 MiB, which a leaking start-over
+  // would add each time; the allocators settle within a few MiB.
+  EXPECT_LT(resident[4] - resident[1], 8192) << "resident KiB after each loop: " << testing::PrintToString(resident);
 }
 
 }  // namespace

@@ -98,6 +98,13 @@ bool StreamPreBuf(uint32_t handle) {
   return true;
 }
 
+bool StreamSkip(uint32_t handle, double seconds) {
+  TMp3Stream* stream = FindStream(handle);
+  if (!stream || backend->mixer.Started(*stream)) return false;
+  stream->Skip(seconds);
+  return true;
+}
+
 bool StreamPlay(uint32_t handle, bool flush, uint32_t flags) {
   TMp3Stream* stream = FindStream(handle);
   if (!stream || flags != 0) return false;

@@ -26,6 +26,9 @@ bool Start();
 uint32_t StreamCreateFile(bool mem, const void* data, uint64_t offset, uint64_t length, uint32_t flags);
 // Decodes the first fraction of a second ahead, so that playback starts at once.
 bool StreamPreBuf(uint32_t handle);
+// Before a stream first plays: its playback starts this far into the music.
+// Not one of the five operations the show is built on: a late start uses it.
+bool StreamSkip(uint32_t handle, double seconds);
 // Starts the stream, or restarts it from the beginning when it plays and flush is set.
 // No flags are defined (0).
 bool StreamPlay(uint32_t handle, bool flush, uint32_t flags);

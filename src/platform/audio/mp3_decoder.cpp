@@ -114,4 +114,13 @@ std::span<const int16_t> TMp3Decoder::NextFrame() noexcept {
 
 void TMp3Decoder::Rewind() noexcept { ended_ = Open() != MPG123_OK; }
 
+double TMp3Decoder::Seconds() noexcept {
+  // Reads every frame header once; the decoding position stays where it was.
+  if (mpg123_scan(handle_.get()) != MPG123_OK) return 0;
+  const off_t samples = mpg123_length(handle_.get());
+  return samples > 0 && sampleRate_ > 0 ? double(samples) / sampleRate_ : 0;
+}
+
+double Mp3Seconds(std::span<const std::byte> image) { return TMp3Decoder(image).Seconds(); }
+
 }  // namespace nt::audio

@@ -14,6 +14,10 @@ namespace nt::audio {
 // Readies libmpg123 once per process; false when it cannot decode.
 bool InitMp3Decoding();
 
+// How long the MP3 image plays, from its frame headers. Throws nt::Exception
+// when it holds no MPEG audio.
+double Mp3Seconds(std::span<const std::byte> image);
+
 // Where mpg123's reader stands in the image.
 struct TMemoryReader {
   std::span<const std::byte> image;
@@ -36,6 +40,8 @@ class TMp3Decoder {
 
   // Back to the first frame.
   void Rewind() noexcept;
+  // How long the whole image plays.
+  double Seconds() noexcept;
 
  private:
   struct THandleDeleter {

@@ -1,5 +1,7 @@
 #include "platform/audio/mp3_stream.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "render/exception.h"
@@ -36,6 +38,16 @@ void TMp3Stream::PreBuffer(double seconds) {
 std::size_t TMp3Stream::Read(std::span<float> out) {
   DecodeUntilAvailable(out.size());
   return converter_.Get(out);
+}
+
+void TMp3Stream::Skip(double seconds) {
+  const TPcmFormat& format = converter_.Output();
+  std::array<float, 8192> discarded;
+  for (size_t left = size_t(std::llround(seconds * format.sampleRate)) * size_t(format.channels); left > 0;) {
+    const size_t got = Read(std::span(discarded).first(std::min(left, discarded.size())));
+    if (got == 0) break;
+    left -= got;
+  }
 }
 
 void TMp3Stream::Rewind() {

@@ -23,6 +23,8 @@ class TMp3Stream {
   // Fills the front of out; fewer samples than asked only at the end of the stream.
   std::size_t Read(std::span<float> out);
   void Rewind();
+  // Passes over the next stretch of output, as if it had been played.
+  void Skip(double seconds);
 
  private:
   // Moves one more frame into the converter; false once nothing is left.
