@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net_test_viewer.h"
+#include "support/net_test_viewer.h"
 #include "platform/debugger_output.h"
 #include "platform/net/socket_address.h"
 #include "platform/net/tcp_listener.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "loopback.h"
+#include "support/loopback.h"
 #include "platform/net/socket_address.h"
 #include "platform/net/tcp_listener.h"
 #include "platform/net/tcp_stream.h"

@@ -1,10 +1,10 @@
-#include "net_test_viewer.h"
+#include "support/net_test_viewer.h"
 
 #include <array>
 #include <chrono>
 #include <stdexcept>
 
-#include "loopback.h"
+#include "support/loopback.h"
 #include "platform/net/socket_wait.h"
 
 namespace nt::test {
