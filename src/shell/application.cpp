@@ -46,7 +46,7 @@ int RunShow(const TOptions& options) {
     platform::TWindow window(windowOptions);
     platform::SetMainWindow(&window);
     {
-      TForm1 form(window, settings);
+      TForm1 form(window, settings, std::make_unique<TWindowDesktop>(window));
       try {
         form.FormCreate();
         while (!form.Closed()) {

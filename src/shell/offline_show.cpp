@@ -11,7 +11,7 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
   platform::SetClock(&clock_);
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
-  form_ = std::make_unique<TForm1>(window_, show);
+  form_ = std::make_unique<TForm1>(window_, show, std::make_unique<TWindowDesktop>(window_));
   form_->FormCreate();
 }
 
