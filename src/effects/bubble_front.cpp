@@ -75,7 +75,12 @@ void TBubbleFront::Draw(I3dDevice*, I3dContext* context, I3dRender* render, floa
   std::array<TVec3f, LastBubble + 1> circles;
   for (int32_t d = 0; d <= Visible; ++d) circles[size_t(d)] = Circle(d);
 
-  // Depth only: marks the inside of the union.
+  // Depth only: marks the inside of the union at the near end of the depth
+  // range. Nothing can be nearer, so the outline discs below fail there
+  // however fine the depth buffer is; at the discs' own depth they would pass
+  // or fail by rounding along the triangle edges.
+  const TVec2f depthRange = context->GetDepthRange();
+  context->SetDepthRange({depthRange.x, depthRange.x});
   context->SetColorMask(false, false, false, false);
   for (int32_t d = 0; d <= Visible; ++d) {
     const TVec3f& c = circles[size_t(d)];
@@ -87,6 +92,7 @@ void TBubbleFront::Draw(I3dDevice*, I3dContext* context, I3dRender* render, floa
     render->EndPoly();
   }
   context->SetColorMask(true, true, true, true);
+  context->SetDepthRange(depthRange);
 
   // Slightly larger discs just behind: they fail the depth test inside the
   // union, leaving a band around it.

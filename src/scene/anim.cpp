@@ -131,7 +131,9 @@ bool TAnim::Evaluate(double time) {
                          i < keys_.Count() - 2 ? *keys_.Get(i + 1) : to, (time - from.Time) / span};
 
   if (Mode == amSlerp) {
-    const TQuat4f q = TQuaternion::Slerp(QuaternionOf(from), QuaternionOf(to), segment.s);
+    // Unlike the other modes, the span is taken in double precision too.
+    const double s = (time - from.Time) / (double(to.Time) - from.Time);
+    const TQuat4f q = TQuaternion::Slerp(QuaternionOf(from), QuaternionOf(to), s);
     const float xyzw[] = {q.x, q.y, q.z, q.w};
     for (int32_t j = 0; j < std::min(n, 4); ++j) current_[size_t(j)].Value = xyzw[j];
     return true;

@@ -12,12 +12,14 @@ int64_t ReadChunkHeader(TStream& stream, TChunkHeader& header) {
     throw Exception(Format("Scene chunk at offset %lld is smaller than its header",
                            static_cast<long long>(start)));
   }
-  const int64_t end = start + header.Size;
+  return start + header.Size;
+}
+
+void RequireWholeChunk(TStream& stream, int64_t start, int64_t end) {
   if (end > stream.Size()) {
     throw Exception(Format("Scene chunk at offset %lld runs past the end of its container",
                            static_cast<long long>(start)));
   }
-  return end;
 }
 
 void TMasterChuncer::BeginChunk(uint32_t family, uint32_t kind, uint32_t param) {

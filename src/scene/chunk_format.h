@@ -50,11 +50,14 @@ struct TChunkHeader {
 static_assert(sizeof(TChunkHeader) == 20);
 constexpr int64_t kChunkHeaderSize = sizeof(TChunkHeader);
 
-// Reads a header at the stream position and checks its size against the
-// stream's end: returns the position where the chunk ends (just after the
-// header for a size of 0). Throws for a size below the header's own or one
-// that runs past the end of the stream.
+// Reads a header at the stream position and returns the position where the
+// chunk ends (just after the header for a size of 0). Throws for a size below
+// the header's own.
 int64_t ReadChunkHeader(TStream& stream, TChunkHeader& header);
+
+// Throws unless the chunk from `start` to `end` lies inside the stream. A
+// chunk that is read must be there as a whole; one that is skipped need not.
+void RequireWholeChunk(TStream& stream, int64_t start, int64_t end);
 
 // Writes chunk framing around whatever the caller writes in between. One
 // writer holds one open chunk; nested chunks need one writer each.

@@ -71,13 +71,16 @@ void TgrLoader::LoadFromStream(TStream& stream) {
 TRef<TgrTree> TgrLoader::ReadChunk(TStream& stream, int depth) {
   if (depth > kMaxChunkNesting) throw Exception("Scene chunks nested too deeply");
   TChunkHeader header;
+  const int64_t start = stream.Position();
   const int64_t end = ReadChunkHeader(stream, header);
   if (header.Size == 0) return nullptr;
   const TgrLoaderClass* entry = Lookup(header.Family, header.Kind);
   if (!entry) {
+    // Skipped by its size, even past the end, where the reading then stops.
     stream.SetPosition(end);
     return nullptr;
   }
+  RequireWholeChunk(stream, start, end);
   TRef<TgrTree> node = entry->Create();
   TStreamWindow chunk(stream, end);
   node->LoadFromStream(chunk, false);

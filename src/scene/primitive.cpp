@@ -141,6 +141,8 @@ void TgrPrimitive::FlatNormalsIndexed() {
 }
 
 void TgrPrimitive::SmoothNormals() {
+  // Without normals there is nothing to set, however many vertices there are.
+  if (!(flags_ & vfNormal)) return;
   for (int32_t i = 0; i < vertexCount_; ++i) SetNormal(i, 0, 0, 0);
   for (size_t i = 0; i + 2 < extraIndices_.size(); i += 3) {
     const int32_t* corner = &extraIndices_[i];

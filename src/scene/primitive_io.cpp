@@ -15,10 +15,11 @@ void TgrPrimitive::ReadBody(TStream& body) {
   const int32_t vertexCount = body.ReadValue<int32_t>();
   const int32_t indexCount = body.ReadValue<int32_t>();
   const int32_t groupCount = body.ReadValue<int32_t>();
-  if (stride_ == 0) throw Exception("Scene mesh has no vertex layout");
+  // A format without components has vertices of no floats; counts of 0 or
+  // below mean no indices and no groups.
   RequireRoom(body, int64_t(vertexCount) * stride_, sizeof(float), "Scene mesh vertices");
-  RequireRoom(body, indexCount, sizeof(int32_t), "Scene mesh indices");
-  RequireRoom(body, groupCount, sizeof(TMaterialGroup), "Scene mesh groups");
+  if (indexCount > 0) RequireRoom(body, indexCount, sizeof(int32_t), "Scene mesh indices");
+  if (groupCount > 0) RequireRoom(body, groupCount, sizeof(TMaterialGroup), "Scene mesh groups");
 
   SetVertexCount(vertexCount);
   body.ReadBuffer(vertices_.data(), vertices_.size() * sizeof(float));

@@ -37,7 +37,9 @@ void TgrTree::LoadFromStream(TStream& stream, bool readHeader) {
     return;
   }
   TChunkHeader header;
+  const int64_t start = stream.Position();
   const int64_t end = ReadChunkHeader(stream, header);
+  RequireWholeChunk(stream, start, end);
   TStreamWindow body(stream, end);
   ReadBody(body);
 }

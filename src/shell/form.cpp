@@ -16,7 +16,8 @@
 
 namespace nt {
 
-TForm1::TForm1(platform::TWindow& window, TShowSettings settings) : window_(window), settings_(settings) {
+TForm1::TForm1(platform::TWindow& window, TShowSettings settings, std::unique_ptr<TDesktop> desktop)
+    : window_(window), settings_(settings), desktop_(std::move(desktop)) {
   platform::TWindowEvents events;
   events.keyDown = [this](int key) { FormKeyDown(key); };
   events.keyPress = [this](char key) { FormKeyPress(key); };
@@ -30,8 +31,8 @@ TForm1::~TForm1() {
   // The output plays from soundtrack_; it must stop before that memory goes.
   if (audio_) audio::Shutdown();
   if (lateStart_) platform::SetClock(nullptr);
-  resChange_.reset();
-  if (settings_.hideCursor) platform::SetScreenCursor(0);
+  desktop_->RestoreDisplayMode();
+  if (cursorHidden_) desktop_->SetScreenCursor(0);
 }
 
 void TForm1::FormCreate() {
@@ -43,15 +44,12 @@ void TForm1::FormCreate() {
 
 void TForm1::InitDemo() {
   OpenResources();
-  if (settings_.hideCursor) platform::SetScreenCursor(-1);
-  if (settings_.maximize) window_.Maximize();
-  if (settings_.switchDisplayMode) {
-    resChange_ = std::make_unique<TResChange>();
-    resChange_->SetWidth(800);
-    resChange_->SetHeight(600);
-    resChange_->SetBitsPerPixel(32);
-    resChange_->Apply();
+  if (settings_.hideCursor) {
+    desktop_->SetScreenCursor(-1);
+    cursorHidden_ = true;
   }
+  if (settings_.maximize) desktop_->MaximizeWindow();
+  if (settings_.switchDisplayMode) desktop_->SwitchDisplayMode(800, 600, 32);
   if (settings_.playSoundtrack) StartSoundtrackOutput();
   LoadSoundtrack();
   StartShow();
@@ -201,9 +199,10 @@ void TForm1::Close() {
 }
 
 void TForm1::FormCloseQuery() {
-  resChange_.reset();
-  platform::SetScreenCursor(0);
-  window_.Hide();
+  desktop_->RestoreDisplayMode();
+  desktop_->SetScreenCursor(0);
+  cursorHidden_ = false;
+  desktop_->HideWindow();
   // The show has run and lost nothing: read-only media are no failure.
   try {
     TFlexibleStream::SaveStatistics("stat.txt");

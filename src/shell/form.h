@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/res_change.h"
 #include "platform/window.h"
 #include "render/interfaces.h"
 #include "shell/debug_log_address.h"
+#include "shell/desktop.h"
 #include "shell/effect_roster.h"
 #include "shell/late_start_clock.h"
 
@@ -35,7 +35,9 @@ struct TShowSettings {
 
 class TForm1 {
  public:
-  TForm1(platform::TWindow& window, TShowSettings settings);
+  // The form changes the desktop through `desktop` (a TWindowDesktop on the
+  // window for the show) and puts back what it changed when it goes.
+  TForm1(platform::TWindow& window, TShowSettings settings, std::unique_ptr<TDesktop> desktop);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -85,7 +87,8 @@ class TForm1 {
   TRef<I3dDevice> device_;
   TRef<I3dContext> context_;
   TEffectRoster effects_;
-  std::unique_ptr<TResChange> resChange_;
+  std::unique_ptr<TDesktop> desktop_;
+  bool cursorHidden_ = false;
   std::vector<uint8_t> soundtrack_;  // the whole MP3, played from memory
   double soundtrackSeconds_ = 0;
   uint32_t stream_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/close_signals.h"
 #include "platform/window.h"
 #include "render/exception.h"
+#include "shell/desktop.h"
 #include "shell/form.h"
 #include "shell/live_show.h"
 
@@ -78,7 +79,7 @@ int RunShow(const TOptions& options) {
   platform::SetMainWindow(&window);
   int status = 0;
   {
-    TForm1 form(window, ShowSettings(options));
+    TForm1 form(window, ShowSettings(options), std::make_unique<TWindowDesktop>(window));
     try {
       form.FormCreate();
       while (!form.Closed()) {

@@ -15,7 +15,7 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
   show.debugLog = settings.debugLog;
-  form_ = std::make_unique<TForm1>(window_, show);
+  form_ = std::make_unique<TForm1>(window_, show, std::make_unique<TWindowDesktop>(window_));
   form_->FormCreate();
 }
 

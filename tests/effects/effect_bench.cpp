@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,19 +38,45 @@ TShowDirectory::TShowDirectory() {
   dir_.Write("resources\\the end.tga", TgaBytes(2, 2, 24, std::vector<uint8_t>(12, 0x80)));
 }
 
-std::vector<TPrimitive> Primitives(const std::vector<TGLCall>& calls) {
-  std::vector<TPrimitive> out;
+std::vector<double> GeneratorValues(uint32_t seed, int count) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 134775813u + 1;
+    values.push_back(std::ldexp(double(seed), -32));
+  }
+  return values;
+}
+
+void ExpectClose(double actual, double expected, const std::string& what) {
+  EXPECT_NEAR(actual, expected, 1e-5 * std::max(1.0, std::abs(expected))) << what;
+}
+
+void ExpectFields(const std::string& record, std::initializer_list<TField> fields) {
+  for (const TField& f : fields) ExpectClose(f.actual, f.expected, record + " " + f.name);
+}
+
+std::vector<TShape> Shapes(const std::vector<TGLCall>& calls) {
+  std::vector<TShape> out;
+  std::vector<double> colour;
   bool open = false;
   for (const TGLCall& c : calls) {
+    if (c.name == "glColor4f") colour = c.args;
     if (c.name == "glBegin") {
-      out.push_back({GLenum(c.args[0]), 0});
+      out.push_back({GLenum(c.args[0]), {}, {}});
       open = true;
     } else if (c.name == "glEnd") {
       open = false;
     } else if (open && c.name.starts_with("glVertex")) {
-      ++out.back().vertices;
+      out.back().vertices.push_back(c.args);
+      out.back().colours.push_back(colour);
     }
   }
+  return out;
+}
+
+std::vector<TPrimitive> Primitives(const std::vector<TGLCall>& calls) {
+  std::vector<TPrimitive> out;
+  for (const TShape& s : Shapes(calls)) out.push_back({s.mode, int(s.vertices.size())});
   return out;
 }
 

@@ -3,6 +3,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,12 +43,36 @@ class TShowDirectory {
   TWorkingDirectory inDir_{dir_.Path()};
 };
 
+// The first `count` values of the run-time library's generator from state
+// `seed`: s := s * 134775813 + 1 (mod 2^32), each value s / 2^32.
+std::vector<double> GeneratorValues(uint32_t seed, int count);
+
+// Expects `actual` to be `expected` to float precision (relative to values above 1).
+void ExpectClose(double actual, double expected, const std::string& what);
+
+// A field of a record against the value the design gives it.
+struct TField {
+  const char* name;
+  double actual, expected;
+};
+// ExpectClose for each field, named after `record` and the field.
+void ExpectFields(const std::string& record, std::initializer_list<TField> fields);
+
 // One glBegin .. glEnd bracket.
 struct TPrimitive {
   GLenum mode = 0;
   int vertices = 0;
 };
 std::vector<TPrimitive> Primitives(const std::vector<TGLCall>& calls);
+
+// One glBegin .. glEnd bracket with its glVertex3f positions and the glColor4f
+// colour in force at each.
+struct TShape {
+  GLenum mode = 0;
+  std::vector<std::vector<double>> vertices;
+  std::vector<std::vector<double>> colours;
+};
+std::vector<TShape> Shapes(const std::vector<TGLCall>& calls);
 // Number of brackets of one kind with the given vertex count (any count when < 0).
 size_t CountPrimitives(const std::vector<TGLCall>& calls, GLenum mode, int vertices = -1);
 

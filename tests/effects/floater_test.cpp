@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "effect_bench.h"
 #include "scene/scene_test_files.h"
@@ -102,6 +105,116 @@ TEST_F(FloaterTest, HoldsTheCameraBeforeTheDelayAndLeavesStateAsItFoundIt) {
   EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 4), 3u);
   EXPECT_TRUE(test::MatrixStacksBalanced(calls));
   EXPECT_FALSE(test::EndState(calls).blend);
+}
+
+// What a mesh or plane is drawn with: its texture (0 for none), the texture
+// environment, the blend pair (0, 0 while blending is off) and whether both
+// coordinates come from sphere mapping.
+struct TDrawState {
+  double texture = 0, environment = 0, source = 0, destination = 0;
+  bool sphereMap = false;
+  bool operator==(const TDrawState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TDrawState& s) {
+  return out << "{texture " << s.texture << ", env 0x" << std::hex << s.environment << ", blend 0x" << s.source
+             << " 0x" << s.destination << std::dec << ", sphere map " << s.sphereMap << "}";
+}
+
+// The state at every mesh (glDrawElements) and every textured plane (a fan).
+std::vector<TDrawState> DrawStates(const std::vector<test::TGLCall>& calls) {
+  std::vector<TDrawState> out;
+  double bound = 0, environment = 0, source = 0, destination = 0;
+  bool textured = false, blending = false;
+  std::map<double, bool> generating;
+  std::map<double, double> generation;
+  for (const auto& c : calls) {
+    const bool on = c.name == "glEnable";
+    if (on || c.name == "glDisable") {
+      if (c.args[0] == GL_TEXTURE_2D) textured = on;
+      if (c.args[0] == GL_BLEND) blending = on;
+      generating[c.args[0]] = on;
+    }
+    if (c.name == "glBindTexture") bound = c.args[1];
+    if (c.name == "glTexEnvi" && c.args[1] == GL_TEXTURE_ENV_MODE) environment = c.args[2];
+    if (c.name == "glBlendFunc") source = c.args[0], destination = c.args[1];
+    if (c.name == "glTexGeni") generation[c.args[0]] = c.args[2];
+    if (c.name == "glDrawElements" || (c.name == "glBegin" && c.args[0] == GL_TRIANGLE_FAN)) {
+      const bool sphere = generating[GL_TEXTURE_GEN_S] && generating[GL_TEXTURE_GEN_T] &&
+                          generation[GL_S] == GL_SPHERE_MAP && generation[GL_T] == GL_SPHERE_MAP;
+      out.push_back(
+          {textured ? bound : 0, environment, blending ? source : 0, blending ? destination : 0, sphere});
+    }
+  }
+  return out;
+}
+
+double NameOf(const TRef<I3dTexture>& texture) {
+  return QueryAs<I3dOpenglTextureAccess>(texture)->GetTextureName();
+}
+
+TEST_F(FloaterTest, EachMeshAndPlaneHasItsOwnTextureEnvironmentAndBlend) {
+  bench_.Draw(floater_, 0.5f);
+  const double replace = GL_REPLACE, decal = GL_DECAL, alpha = GL_SRC_ALPHA, inverse = GL_ONE_MINUS_SRC_ALPHA;
+  const std::vector<TDrawState> expected = {
+      {},                                                      // box
+      {},                                                      // tank
+      {},                                                      // speaker
+      {NameOf(floater_.SphereTex), replace, 0, 0, true},       // mirror ball
+      {NameOf(floater_.BackgroundTex), replace, 0, 0, false},  // background plane
+      {NameOf(floater_.FlowerTex), replace, alpha, inverse, false},
+      {NameOf(floater_.FrameTex), replace, alpha, inverse, false},
+      {NameOf(floater_.ScreenTex), decal, inverse, alpha, true},  // television screen
+  };
+  EXPECT_EQ(DrawStates(bench_.rec.Calls()), expected);
+}
+
+// Words sink by (sin((slot + dt) / 5) + 1) * 0.01 plus dt times their list's
+// rate, sway with the clock and keep their list's colour.
+TEST_F(FloaterTest, WordsSinkAndSwayAtTheirListsRatesInTheirListsColours) {
+  for (auto* positions : {&floater_.NamePositions, &floater_.VerbPositions})
+    for (auto& p : *positions) p.y = 100;  // out of view
+  floater_.NamePositions[0].y = 3;
+  floater_.NamePositions[3].y = -2;
+  floater_.VerbPositions[2].y = 1;
+  floater_.Clock = 2;
+  const float dt = 0.5f;
+  bench_.Draw(floater_, dt);
+  const double clock = 2.5;
+
+  const struct {
+    const char* what;
+    const TVec3f& at;
+    double slot, y0, x, sink, sway;
+    std::vector<double> colour;
+    size_t letters;
+  } cases[] = {
+      {"tamsk", floater_.NamePositions[0], 0, 3, 3, 1.3, std::sin(clock * 1.3), {1, 1, 1, 0}, 5},
+      {"sundrift", floater_.NamePositions[3], 3, -2, 0, 1.3, std::sin(clock * 1.3), {1, 1, 1, 0}, 8},
+      {"sleep with", floater_.VerbPositions[2], 2, 1, -6, 1.2, std::sin(clock), {0.8f, 0.8f, 1, 0}, 10},
+  };
+  // The word's own translation and colour come just before its lists.
+  std::vector<std::vector<double>> moves, colours, letters;
+  std::vector<double> move, colour;
+  for (const auto& c : bench_.rec.Calls()) {
+    if (c.name == "glTranslatef") move = c.args;
+    if (c.name == "glColor4f") colour = c.args;
+    if (c.name == "glCallLists") {
+      moves.push_back(move);
+      colours.push_back(colour);
+      letters.push_back(c.args);
+    }
+  }
+  ASSERT_EQ(moves.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& c = cases[i];
+    const double y = c.y0 - ((std::sin((c.slot + dt) / 5) + 1) * 0.01 + dt * c.sink);
+    test::ExpectClose(c.at.y, y, std::string(c.what) + " sinks");
+    EXPECT_EQ(letters[i][0], double(c.letters)) << c.what;
+    test::ExpectClose(moves[i][0], c.sway + c.x, std::string(c.what) + " sways");
+    test::ExpectClose(moves[i][1], y, std::string(c.what) + " height");
+    EXPECT_EQ(colours[i], c.colour) << c.what;
+  }
 }
 
 TEST_F(FloaterTest, WordsShowOnlyStrictlyInsideTheView) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "effect_bench.h"
 
@@ -12,6 +14,7 @@ namespace {
 TEST(Spirals, InitRecordsTheToothedHexagonIntoOneList) {
   test::TEffectBench bench;
   TSpirals effect;
+  SetRandSeed(0);
   effect.Init(bench.setup.device.get(), bench.setup.context.get(), bench.setup.render.get());
   const auto& calls = bench.rec.Calls();
   ASSERT_EQ(test::CountCalls(calls, "glNewList", {double(effect.GearList), GL_COMPILE}), 1u);
@@ -20,9 +23,19 @@ TEST(Spirals, InitRecordsTheToothedHexagonIntoOneList) {
   EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLES, 3), 8u * 11u);  // 8 turns of 10 teeth and a spike
   EXPECT_EQ(test::CountCalls(calls, "glRotatef", {60, 0, 0, 1}), 8u);
   EXPECT_TRUE(test::MatrixStacksBalanced(calls));
+  // Four draws an arm, one of them for both phases.
+  const std::vector<double> r = test::GeneratorValues(0, 4 * 11);
   for (size_t i = 0; i < effect.Arms.size(); ++i) {
-    EXPECT_EQ(effect.Arms[i].X0, i % 2 == 0 ? -7 : 7);
-    EXPECT_EQ(effect.Arms[i].PhaseA, effect.Arms[i].PhaseB);
+    const auto& arm = effect.Arms[i];
+    const double* v = &r[4 * i];
+    test::ExpectFields(std::to_string(i), {
+        {"X0", arm.X0, i % 2 == 0 ? -7.0 : 7.0},
+        {"Y0", arm.Y0, v[0] - 0.5},
+        {"ScaleX", arm.ScaleX, (v[1] + 1) * 3},
+        {"ScaleY", arm.ScaleY, v[2] + 1},
+        {"PhaseA", arm.PhaseA, v[3] * 40},
+        {"PhaseB", arm.PhaseB, v[3] * 40},
+    });
   }
 }
 

@@ -2,21 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <string>
+#include <vector>
+
 #include "effect_bench.h"
 
 namespace nt {
 namespace {
 
-TEST(StrangeBlob, InitPlacesTheBlobsLeftOfTheScreenInAlternatingColours) {
+TEST(StrangeBlob, InitDrawsEachBlobsValuesInOrderInAlternatingColours) {
+  SetRandSeed(0);
   test::TEffectBench bench;
   TStrangeBlob effect;
   bench.Init(effect);
+  const std::vector<double> r = test::GeneratorValues(0, 4 * 41);
   for (size_t i = 0; i < effect.Blobs.size(); ++i) {
     const auto& b = effect.Blobs[i];
-    EXPECT_GE(b.X, -30);
-    EXPECT_LT(b.X, -10);
-    EXPECT_GE(b.Speed, 0.01f);
-    EXPECT_LT(b.Speed, 0.05f);
+    const double* v = &r[4 * i];
+    test::ExpectFields(std::to_string(i), {
+        {"X", b.X, (v[0] - 0.5) * 20 - 20},
+        {"BaseY", b.BaseY, (v[1] - 0.5) * 2 - 2},
+        {"Speed", b.Speed, v[2] * 0.04 + 0.01},
+        {"Phase", b.Phase, v[3] * std::numbers::pi},
+    });
     EXPECT_EQ(b.Color.z, i % 2 == 0 ? 1 : 0);  // white, yellow, white, ...
   }
 }

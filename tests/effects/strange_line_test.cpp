@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "effect_bench.h"
 
 namespace nt {
@@ -64,6 +67,22 @@ TEST_F(StrangeLineTest, RespawnsOnlyAboveTheTimerPeriodAndOncePerCall) {
   bench_.Draw(effect_, 0);
   EXPECT_TRUE(Respawned(0));
   EXPECT_NEAR(effect_.RespawnTimer, 0.6f, 1e-6);
+}
+
+TEST_F(StrangeLineTest, InitDrawsEachSegmentsValuesInOrderBandByBand) {
+  SetRandSeed(0);
+  bench_.Init(effect_);
+  const std::vector<double> r = test::GeneratorValues(0, 2 * 18);
+  for (size_t b = 0; b < 3; ++b) {
+    for (size_t i = 0; i < 6; ++i) {
+      const auto& s = effect_.Bands[b][i];
+      const double* v = &r[2 * (6 * b + i)];
+      const std::string at = std::to_string(b) + "/" + std::to_string(i);
+      EXPECT_EQ(s.X, float(i) * 6 - 10) << at;
+      test::ExpectClose(s.Y, v[0] * 2 - 3, at + " y");
+      test::ExpectClose(s.Length, v[1] * 0.5 + 0.1, at + " length");
+    }
+  }
 }
 
 TEST_F(StrangeLineTest, RespawnDrawsNewRandomPlaces) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "effect_bench.h"
+#include "platform/clock.h"
+#include "support/manual_clock.h"
 
 namespace nt {
 namespace {
@@ -26,6 +31,26 @@ TEST_F(VLinesTest, HolesFillDepthOnlyUnderATranslucentSheetAndOpaqueBars) {
   EXPECT_TRUE(test::MatrixStacksBalanced(calls));
   const test::TEndState end = test::EndState(calls);
   EXPECT_TRUE(end.depthTest && end.depthWrite && !end.blend);
+}
+
+// At midnight UTC the generator is reseeded to 0.
+TEST_F(VLinesTest, InitReseedsThenDrawsEachBarsValuesInOrder) {
+  test::TManualClock clock;
+  platform::SetClock(&clock);
+  SetRandSeed(12345);
+  bench_.Init(effect_, true);
+  platform::SetClock(nullptr);
+  const std::vector<double> r = test::GeneratorValues(0, 4 * 11);
+  for (size_t i = 0; i < effect_.Bars.size(); ++i) {
+    const auto& bar = effect_.Bars[i];
+    const double* v = &r[4 * i];
+    test::ExpectFields(std::to_string(i), {
+        {"X0", bar.X0, (v[0] - 0.5) * 20},
+        {"HalfWidth0", bar.HalfWidth0, v[1] * 0.1},
+        {"PeriodX", bar.PeriodX, v[2] * 5 + 1},
+        {"PeriodW", bar.PeriodW, v[3] * 5 + 1},
+    });
+  }
 }
 
 // Vertex 1 of hexagon k is its top corner: (cx, cy + radius).

@@ -126,6 +126,12 @@ TEST(TgaTest, RunLengthPacketsRepeatOrCopyPixels) {
   for (int x = 0; x < 6; ++x) EXPECT_EQ(Rgb(image, x, 0), "\x1E\x14\x0A") << x;
   EXPECT_EQ(Rgb(image, 6, 0), "\x03\x02\x01");
   EXPECT_EQ(Rgb(image, 8, 0), "\x09\x08\x07");
+
+  // Packets count up to 128 pixels in their low seven bits: a run of 100, then 100 literals.
+  std::string literals;
+  for (int i = 0; i < 100; ++i) literals += char(i);
+  const auto wide = LoadImage(MakeTga({11, 200, 1, 8}, std::string("\xE3\x11\x63", 3) + literals));
+  EXPECT_EQ(Pixels(wide), std::string(100, '\x11') + literals);
 }
 
 TEST(TgaTest, RunsContinueIntoTheNextRowButNeverPastThePicture) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -45,6 +46,8 @@ TEST(Anim, LinearAndStepSamples) {
       {"step", amStep, {{0, 1}, {10, 2}}, {{9.9, 1}, {0, 1}, {10, 2}, {-5, 2}}},
       {"single key", amLinear, {{5, 7}}, {{-100, 7}, {5, 7}, {100, 7}}},
       {"single key TCB", amTcb, {{5, 7}}, {{0, 7}, {6, 7}}},
+      {"TCB outside its keys", amTcb, {{0, 0}, {1, 1}, {2, 3}}, {{-1, 3}, {2, 3}, {9, 3}}},
+      {"Catmull-Rom outside its keys", amCatmullRom, {{0, 0}, {1, 1}, {2, 3}}, {{-1, 3}, {2, 3}, {9, 3}}},
   };
   for (const auto& c : cases) {
     TAnim track;
@@ -119,6 +122,39 @@ TEST(Anim, TcbParametersShapeTheTangents) {
   EXPECT_NEAR(At(uneven, 3.5), 3.5, 1e-9);
 }
 
+// Keys (0, 0), (1, 1), (2, 3), (3, 6), (4, 10), evenly spaced, so the time
+// weights of the segment 1..2 are 1/2. With tension, continuity and bias per key,
+//   leaving  T0 = 1/2 ((1-T)(1+C)(1+B) (1 - 0) + (1-T)(1-C)(1-B) (3 - 1)) of key 1,
+//   arriving T1 = 1/2 ((1-T)(1-C)(1+B) (3 - 1) + (1-T)(1+C)(1-B) (6 - 3)) of key 2,
+// and half way the value is (1 + 3) / 2 + (T0 - T1) / 8.
+TEST(Anim, TcbTensionContinuityAndBiasOfBothKeysShapeTheSegment) {
+  const struct {
+    const char* what;
+    size_t key;
+    float tension, continuity, bias;
+    double value;
+  } cases[] = {
+      {"none", 1, 0, 0, 0, 1.875},                     // T0 = 1.5, T1 = 2.5
+      {"tension leaving", 1, 0.5f, 0, 0, 1.78125},     // T0 = 0.75
+      {"continuity leaving", 1, 0, 0.5f, 0, 1.84375},  // T0 = (1.5 + 0.5 * 2) / 2
+      {"bias leaving", 1, 0, 0, 0.5f, 1.84375},        // T0 = (1.5 + 0.5 * 2) / 2
+      {"continuity and bias leaving", 1, 0, 0.5f, -0.5f, 1.828125},  // T0 = (0.75 + 0.75 * 2) / 2
+      {"tension arriving", 2, 0.5f, 0, 0, 2.03125},                 // T1 = 1.25
+      {"continuity arriving", 2, 0, 0.5f, 0, 1.84375},              // T1 = (0.5 * 2 + 1.5 * 3) / 2
+      {"bias arriving", 2, 0, 0, 0.5f, 1.90625},                    // T1 = (1.5 * 2 + 0.5 * 3) / 2
+      {"continuity and bias arriving", 2, 0, 0.5f, 0.5f, 1.953125},  // T1 = (0.75 * 2 + 0.75 * 3) / 2
+  };
+  for (const auto& c : cases) {
+    TAnim track;
+    Fill(track, amTcb, {{0, 0}, {1, 1}, {2, 3}, {3, 6}, {4, 10}});
+    TAnimKey& key = *track.Keys().Get(int32_t(c.key));
+    key.Tension = c.tension;
+    key.Continuity = c.continuity;
+    key.Bias = c.bias;
+    EXPECT_NEAR(At(track, 1.5), c.value, 1e-9) << c.what;
+  }
+}
+
 TEST(Anim, SlerpTrackTurnsHalfWay) {
   TAnim track;
   track.SetComponents(4);
@@ -134,6 +170,33 @@ TEST(Anim, SlerpTrackTurnsHalfWay) {
   EXPECT_NEAR(track.Value(1), half.y, 1e-6);
   EXPECT_NEAR(track.Value(2), half.z, 1e-6);
   EXPECT_NEAR(track.Value(3), half.w, 1e-6);
+
+  // Before the first key and from the last on, the track holds the last key.
+  for (const double outside : {-1.0, 10.0, 30.0}) {
+    ASSERT_TRUE(track.Evaluate(outside));
+    for (int32_t j = 0; j < 4; ++j) EXPECT_EQ(track.Value(j), turned[j]) << outside;
+  }
+}
+
+// The slerp parameter is (t - t0) / (t1 - t0) in double precision: keys far
+// apart in time whose difference a float cannot hold, and a turn of almost a
+// full circle, where the last bit of the parameter shows.
+TEST(Anim, SlerpParameterKeepsDoublePrecision) {
+  TAnim track;
+  track.SetComponents(4);
+  track.Mode = amSlerp;
+  const TQuat4f identity = TQuaternion::Make(1, 0, 0, 0);
+  const TQuat4f turned = TQuaternion::FromAxisAngle({359.8f, 0, 0, 1});
+  const float t0 = 1.0f / 3, t1 = 16777216;
+  track.Keys().Append(TAnimKey(std::array{identity.x, identity.y, identity.z, identity.w}, t0));
+  track.Keys().Append(TAnimKey(std::array{turned.x, turned.y, turned.z, turned.w}, t1));
+  const double t = t0 + 0.25 * (double(t1) - t0);
+  ASSERT_TRUE(track.Evaluate(t));
+  const TQuat4f q = TQuaternion::Slerp(identity, turned, (t - t0) / (double(t1) - t0));
+  EXPECT_EQ(float(track.Value(0)), q.x);
+  EXPECT_EQ(float(track.Value(1)), q.y);
+  EXPECT_EQ(float(track.Value(2)), q.z);
+  EXPECT_EQ(float(track.Value(3)), q.w);
 }
 
 TEST(Anim, KeysShorterThanTheTrackCountAsZero) {

@@ -17,6 +17,7 @@
 #include "scene/texmap.h"
 #include "scene/texture.h"
 #include "scene/viewport.h"
+#include "chunk_bytes.h"
 #include "scene_test_files.h"
 #include "support/gl_recorder.h"
 
@@ -332,6 +333,178 @@ TEST(TgrLoader, AnimatedTransformsOfUnknownFormsSkipTheRestOfTheirChunk) {
   EXPECT_EQ(loader.Meshes()[0]->Name, "after");
 }
 
+// Loads bytes spelled out field by field (see chunk_bytes.h).
+void LoadBytes(TgrLoader& loader, const test::TChunkBytes& file) {
+  test::TSceneBytes bytes;
+  bytes.Raw(file.Bytes());
+  test::LoadScene(loader, bytes);
+}
+
+// One chunk of every kind, written from the format's tables alone, so that a
+// field order shared by the reader and the writer cannot hide a mistake.
+TEST(TgrLoader, ReadsEveryKindFromBytesLaidOutByTheFormatTables) {
+  const float h = std::sqrt(0.5f);  // a quarter turn about z is (0, 0, h, h)
+  test::TChunkBytes file;
+  file.Begin("RTXT").Prefix(20, 0, "pic").Ints({1, 1, 2, 4, 8}).Text("\x01\x02\x03\x04\x05\x06\x07\x08").End();
+  file.Begin("LRTM").Prefix(21, 0, "mat").Ints({0, 1, 1}).Float(0.5f)
+      .Floats({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 1, 0.5f, 0.25f, 0.75f, 0.9f, 0.8f, 0.7f, 0.6f})
+      .Floats({0.25f, 2}).Ints({77, 88})
+      .Begin("PAMM").Ints({1, 0}).Floats({1, 2, 3, 4}).End()
+      .End();
+  // Positions, normals and two texture coordinates (flags 0x4A): 8 floats a vertex.
+  file.Begin("HSEM").Prefix(7, 3, "box").Floats({1, 2, 3, 0, 0, 0, 1}).Ints({0x4A, 3, 3, 1})
+      .Floats({0, 0, 0, 0, 0, 1, 0.5f, 0.25f, 1, 0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0, 1})
+      .Ints({0, 2, 1}).Ints({4, 0, 0, 3})
+      .End();
+  file.Begin("SRPI").Int(7).Floats({4, 5, 6, 0, 0, h, h, 9, 9, 9}).End();
+  file.Begin("RMAC").Prefix(30, 0, "cam").Floats({90, 400, 2, 9}).End();
+  file.Begin("LRTC").Ints({40, 7, 4, 1, 7, 2, 10}).Floats({0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 0, 0, h, h}).End();
+  file.Begin("THGL").Prefix(50, 0, "lamp").Ints({0, 0, 1, 0}).Floats({1, 0.5f, 0.25f, 2})
+      .Ints({0, 0, 1, 0, 1, 0}).Float(8).Int(0).Float(64).Ints({0, 0, 0, 0, 0, 0, 0});
+  file.End();
+  TgrLoader loader;
+  LoadBytes(loader, file);
+
+  ASSERT_EQ(loader.TextureMaps().size(), 1u);
+  const TgrTexMap2d& picture = As<TgrTexMap2d>(loader.TextureMaps()[0]);
+  EXPECT_EQ(picture.Width, 1);
+  EXPECT_EQ(picture.Height, 2);
+  EXPECT_EQ(picture.BitsPerPixel, 32);
+  EXPECT_EQ(picture.PixelFormat, GLenum(GL_RGBA));
+  EXPECT_EQ(picture.Pixels, (std::vector<uint8_t>{5, 6, 7, 8, 1, 2, 3, 4}));  // rows flipped
+  EXPECT_TRUE(picture.LinearFiltering);
+
+  ASSERT_EQ(loader.Materials().size(), 1u);
+  const TgrMaterial& material = As<TgrMaterial>(loader.Materials()[0]);
+  EXPECT_EQ(material.Name, "mat");
+  EXPECT_EQ(material.ShadeModel, GL_FLAT);
+  EXPECT_EQ(material.Face, GL_FRONT_AND_BACK);
+  EXPECT_EQ(material.PolygonMode, GL_LINE);
+  EXPECT_EQ(material.Factor, 0.5f);
+  EXPECT_EQ(material.Ambient.x, 0.1f);
+  EXPECT_EQ(material.Diffuse.w, 0.8f);
+  EXPECT_EQ(material.Specular.x, 2);  // scaled by the specular level, alpha kept
+  EXPECT_EQ(material.Specular.z, 0.5f);
+  EXPECT_EQ(material.Specular.w, 0.75f);
+  EXPECT_EQ(material.Emission.y, 0.8f);
+  EXPECT_FLOAT_EQ(material.Shininess, 25);
+  ASSERT_EQ(material.Count(), 2);
+  const TgrMap& map = *dynamic_cast<const TgrMap*>(material.Child(0));
+  EXPECT_EQ(map.Mode, 1);
+  EXPECT_EQ(map.CoordinatePairs[1].x, 1);
+  EXPECT_EQ(map.CoordinatePairs[0].y, 4);
+  const auto* texture = dynamic_cast<const TgrTexture*>(material.Child(1));
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetTextureMap(), &picture);
+  EXPECT_NE(dynamic_cast<const TgrBlend*>(texture->Child(0)), nullptr);
+
+  ASSERT_EQ(loader.Meshes().size(), 2u);
+  const TgrPrimitive& box = As<TgrPrimitive>(loader.Meshes()[0]);
+  EXPECT_EQ(box.Id, 7);
+  EXPECT_EQ(box.ParentId, 3);
+  EXPECT_EQ(box.Name, "box");
+  EXPECT_EQ(box.Stride(), 8);
+  EXPECT_EQ(box.VertexCount(), 3);
+  const TVec3f moved = box.PositionOf(1);  // (1, 0, 0) moved by (1, 2, 3)
+  EXPECT_EQ(moved.x, 2);
+  EXPECT_EQ(moved.y, 2);
+  EXPECT_EQ(moved.z, 3);
+  EXPECT_EQ(box.NormalOf(1).y, 1);
+  EXPECT_EQ(box.Vertices()[6], 0.5f);  // vertex 0's texture coordinates
+  EXPECT_EQ(box.Vertices()[7], 0.25f);
+  EXPECT_EQ(std::vector<int32_t>(box.Indices().begin(), box.Indices().end()), (std::vector<int32_t>{0, 2, 1}));
+  ASSERT_EQ(box.GroupCount(), 1);
+  EXPECT_EQ(box.Groups()[0].Mode, GL_TRIANGLES);
+  EXPECT_EQ(box.Groups()[0].Count, 3);
+
+  const TgrViewPort& camera = As<TgrViewPort>(loader.Meshes()[1]);
+  EXPECT_FLOAT_EQ(camera.FieldOfView, 70);
+  EXPECT_EQ(camera.FarPlane, 400);
+  EXPECT_EQ(camera.NearPlane, 2);
+
+  ASSERT_EQ(loader.Transforms().size(), 1u);
+  const TgrPRS& placed = As<TgrPRS>(loader.Transforms()[0]);
+  EXPECT_EQ(placed.OwnerId, 7);
+  EXPECT_EQ(placed.Matrix[12], 4);
+  EXPECT_EQ(placed.Matrix[14], 6);
+  EXPECT_EQ(placed.Rotation.w, h);
+  EXPECT_EQ(placed.Rotation.z, h);
+  EXPECT_EQ(placed.Rotation.x, 0);
+
+  ASSERT_EQ(loader.AnimatedTransforms().size(), 1u);
+  const TgrAnimPRS& animated = As<TgrAnimPRS>(loader.AnimatedTransforms()[0]);
+  EXPECT_EQ(animated.Id, 40);
+  EXPECT_EQ(animated.OwnerId, 7);
+  ASSERT_TRUE(animated.PositionTrack && animated.RotationTrack);
+  ASSERT_EQ(animated.PositionTrack->Keys().Count(), 2);
+  EXPECT_EQ(animated.PositionTrack->Keys().Get(1)->Time, 10);
+  EXPECT_EQ(animated.PositionTrack->Keys().Get(1)->Values[2].Value, 3);
+  EXPECT_NEAR(animated.RotationTrack->Keys().Get(1)->Values[2].Value, h, 1e-6);
+  EXPECT_NEAR(animated.RotationTrack->Keys().Get(1)->Values[3].Value, h, 1e-6);
+
+  ASSERT_EQ(loader.Lights().size(), 1u);
+  const TgrLight& lamp = As<TgrLight>(loader.Lights()[0]);
+  EXPECT_EQ(lamp.Name, "lamp");
+  EXPECT_TRUE(lamp.Spot);
+  EXPECT_EQ(lamp.Position.w, 1);
+  EXPECT_FLOAT_EQ(lamp.SpotCutoff, 32);
+  EXPECT_FLOAT_EQ(lamp.SpotExponent, 32);
+  EXPECT_EQ(lamp.Diffuse.x, 2);
+  EXPECT_EQ(lamp.Diffuse.z, 0.5f);
+  EXPECT_EQ(lamp.Specular.x, 0);
+  EXPECT_FLOAT_EQ(lamp.QuadraticAttenuation, 1.0f / 16);
+}
+
+// Files that read without harm as the format describes them: vertices of no
+// floats, counts of none, and an unknown chunk that the reading skips past
+// the end of the file. A mesh named "last" closes each file where it can.
+TEST(TgrLoader, ReadsMeshesWithoutALayoutOrWithCountsOfNoneAndSkipsAnUnknownTail) {
+  const auto mesh = [](test::TChunkBytes& file, std::string_view name, uint32_t flags, int32_t vertices,
+                       int32_t indices, int32_t groups, int32_t floats) {
+    file.Begin("HSEM").Prefix(1, 0, name).Floats({0, 0, 0, 0, 0, 0, 1}).Int(int32_t(flags));
+    file.Ints({vertices, indices, groups});
+    for (int32_t i = 0; i < floats; ++i) file.Float(float(i));
+    file.End();
+  };
+  const struct {
+    const char* what;
+    uint32_t flags;
+    int32_t vertices, indices, groups, floats;
+    bool unknownTail;
+    size_t meshes;
+  } cases[] = {
+      {"no components", 0, 4, 0, 0, 0, false, 2},
+      {"only the new-mesh bit", 0x400000, 4, 0, 0, 0, false, 2},
+      {"negative counts", 0x2, 3, -1, -3, 9, false, 2},
+      {"an unknown chunk past the end", 0x2, 3, 0, 0, 9, true, 1},
+  };
+  for (const auto& c : cases) {
+    test::TChunkBytes file;
+    mesh(file, "first", c.flags, c.vertices, c.indices, c.groups, c.floats);
+    if (c.unknownTail) {
+      file.Header("KNUJ", 1000).Ints({1, 2});
+    } else {
+      mesh(file, "last", 0x2, 3, 0, 0, 9);
+    }
+    TgrLoader loader;
+    try {
+      LoadBytes(loader, file);
+    } catch (const Exception& e) {
+      ADD_FAILURE() << c.what << ": " << e.what();
+      continue;
+    }
+    ASSERT_EQ(loader.Meshes().size(), c.meshes) << c.what;
+    const TgrPrimitive& first = As<TgrPrimitive>(loader.Meshes()[0]);
+    EXPECT_EQ(first.VertexCount(), c.vertices) << c.what;
+    EXPECT_EQ(first.IndexCount(), 0) << c.what;
+    EXPECT_EQ(first.GroupCount(), 0) << c.what;
+    EXPECT_EQ(first.PaintPath(), TPaintPath::FakeArray) << c.what;
+    if (c.meshes == 2) {
+      EXPECT_EQ(loader.Meshes()[1]->Name, "last") << c.what;
+    }
+  }
+}
+
 // Byte surgery on a written file: the int32 at `offset` becomes `value`.
 std::string Patched(std::string bytes, size_t offset, int32_t value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
@@ -375,7 +548,6 @@ TEST(TgrLoader, MalformedFilesEndInAClearError) {
       {"name longer than the chunk", Patched(mesh, name, 5000), "name: not enough room"},
       {"negative name length", Patched(mesh, name, -2), "name: not enough room"},
       {"absurd vertex count", Patched(mesh, counts, 0x40000000), "vertices: not enough room"},
-      {"no vertex layout", Patched(mesh, counts - 4, 0), "no vertex layout"},
       {"index count too large", Patched(mesh, counts + 4, 100), "indices: not enough room"},
       {"index out of range", Patched(mesh, mesh.size() - 4, 3), "index out of range"},
       {"group past the indices", badGroup.Bytes(), "group out of range"},

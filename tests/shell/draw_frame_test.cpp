@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,59 @@ TEST_F(DrawFrameTest, TimelineWindowsDrawInTableOrder) {
 TEST_F(DrawFrameTest, WindowBoundsAreExcluded) {
   FrameAt(40000);  // t = 24 exactly: neither window 1 nor window 2
   EXPECT_EQ(Events(), std::vector<std::string>{"translate -10"});
+}
+
+// Each window's own effect draws only strictly between the window's bounds,
+// and the background turns purple only above 59, probed just inside and just
+// outside every bound (timeline units, t = 0.6 x seconds).
+TEST_F(DrawFrameTest, WindowsOpenOnlyStrictlyBetweenTheirBounds) {
+  const struct {
+    double lo, hi;
+    int effect;
+  } windows[] = {{2, 24, kLetters},     {24, 44, kBlobBack},  {44, 58, kSpirals},
+                 {58, 1000, kFloater},  {53.5, 67, kOverlay}, {59, 1e30, kBubblor}};
+  std::vector<double> probes = {59 - 0.01, 59 + 0.01, 5000};
+  for (const auto& w : windows) {
+    for (const double bound : {w.lo, w.hi}) {
+      if (bound < 1e6) probes.insert(probes.end(), {bound - 0.01, bound + 0.01});
+    }
+  }
+  std::sort(probes.begin(), probes.end());
+  int64_t now = 0;
+  for (const double t : probes) {
+    const auto ms = int64_t(std::llround(t / 0.6 * 1000));
+    FrameAt(ms - now);
+    now = ms;
+    const auto events = Events();
+    for (const auto& w : windows) {
+      const bool drawn = std::find(events.begin(), events.end(), E(w.effect)) != events.end();
+      EXPECT_EQ(drawn, w.lo < t && t < w.hi) << "effect " << w.effect << " at t = " << t;
+    }
+    const auto clear = rec_.Named("glClearColor");
+    ASSERT_EQ(clear.size(), 1u);
+    EXPECT_FLOAT_EQ(float(clear[0].args[0]), t > 59 ? 141 / 255.f : 7 / 255.f) << "at t = " << t;
+  }
+}
+
+// Between the bubbles and the caption the blob scene lays the background
+// colour, with alpha 0, over the whole view just behind z = 0.
+TEST_F(DrawFrameTest, BlobSceneVeilLiesJustBehindThePlane) {
+  FrameAt(50000);
+  std::vector<std::vector<double>> colours, vertices;
+  GLenum mode = 0;
+  bool between = false;
+  for (const auto& c : rec_.Calls()) {
+    if (c.name == "glPushName") between = c.args[0] == double(kBubbleFront);
+    if (!between) continue;
+    if (c.name == "glBegin") mode = GLenum(c.args[0]);
+    if (c.name == "glColor4f") colours.push_back(c.args);
+    if (c.name == "glVertex3f") vertices.push_back(c.args);
+  }
+  EXPECT_EQ(mode, GLenum(GL_TRIANGLE_FAN));
+  EXPECT_EQ(colours, (std::vector<std::vector<double>>{{7 / 255.f, 56 / 255.f, 132 / 255.f, 0}}));
+  const std::vector<std::vector<double>> corners = {
+      {-10, 10, -0.0001f}, {10, 10, -0.0001f}, {10, -10, -0.0001f}, {-10, -10, -0.0001f}};
+  EXPECT_EQ(vertices, corners);
 }
 
 TEST_F(DrawFrameTest, BackgroundTurnsPurpleAfterFiftyNine) {

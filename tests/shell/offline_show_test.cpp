@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/process_memory.h"
+#include "shell/desktop.h"
 #include "shell/offline_clock.h"
 #include "support/net_test_viewer.h"
 #include "support/working_directory.h"
@@ -103,7 +104,7 @@ TEST(OfflineShow, ALateLiveStartShowsTheFrameOfflineRenderingDrawsThere) {
     settings.hideCursor = settings.maximize = settings.switchDisplayMode = settings.playSoundtrack = false;
     settings.debugLog = {"127.0.0.1", 1};
     settings.startSeconds = kStart;
-    TForm1 form(window, settings);
+    TForm1 form(window, settings, std::make_unique<TWindowDesktop>(window));
     form.FormCreate();
     form.SetBeforeSwap([&] {
       std::vector<uint8_t> rgba(live.size() / 3 * 4);

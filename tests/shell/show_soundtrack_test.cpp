@@ -42,7 +42,7 @@ TEST(ShowSoundtrack, OutputReceivesTheTrackFromItsStart) {
     TShowSettings settings;
     settings.hideCursor = settings.maximize = settings.switchDisplayMode = false;
     {
-      TForm1 form(window, settings);
+      TForm1 form(window, settings, std::make_unique<TWindowDesktop>(window));
       form.FormCreate();
       const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
       while (std::chrono::steady_clock::now() < until) form.AppIdle();
