@@ -21,7 +21,7 @@ namespace {
 // is as small as choosing row by row at a third of its cost.
 constexpr TPngCompression kCaptureCompression{1, TPngFilter::Up};
 constexpr int kEncoderThreads = 1;
-constexpr size_t kQueuedFrames = 4;
+constexpr size_t kQueuedFrames = 2;
 
 // For the printed command: the text as a POSIX shell reads it back.
 std::string ShellQuoted(const std::string& text) {
@@ -60,8 +60,8 @@ int RunCapture(const TOptions& options, TOfflineStats* stats) {
   if (written > 0) {
     // Frame k shows the time from k/N to (k+1)/N.
     const auto& mp3 = run.Show().Form().Soundtrack();
-    const auto samples = audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), double(span.first) / options.fps,
-                                              double(span.first + written) / options.fps);
+    audio::TMp3SpanReader samples(std::as_bytes(std::span(mp3)), double(span.first) / options.fps,
+                                  double(span.first + written) / options.fps);
     audio::WriteWav(folder / CaptureSoundtrackName, samples);
   }
   const int status = run.Finish("captured", stats);

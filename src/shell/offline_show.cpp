@@ -39,15 +39,15 @@ void TOfflineShow::SkipFrame() {
   ++frame_;
 }
 
-std::vector<uint8_t> TOfflineShow::ReadFrame() const {
+std::vector<uint8_t> TOfflineShow::ReadFrame() {
   const int w = picture_.width, h = picture_.height;
-  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-  form_->Context()->ReadPixels(0, 0, w, h, rgba.data());
+  rgba_.resize(size_t(w) * size_t(h) * 4);
+  form_->Context()->ReadPixels(0, 0, w, h, rgba_.data());
   // OpenGL reads bottom row first; the picture goes between the black bars.
   const int top = picture_.fullHeight - picture_.y - h;
   std::vector<uint8_t> rgb(size_t(picture_.fullWidth) * size_t(picture_.fullHeight) * 3);
   for (int y = 0; y < h; ++y) {
-    const uint8_t* src = rgba.data() + size_t(h - 1 - y) * size_t(w) * 4;
+    const uint8_t* src = rgba_.data() + size_t(h - 1 - y) * size_t(w) * 4;
     uint8_t* dst = rgb.data() + (size_t(top + y) * size_t(picture_.fullWidth) + size_t(picture_.x)) * 3;
     for (int x = 0; x < w; ++x, src += 4, dst += 3) std::memcpy(dst, src, 3);
   }

@@ -44,7 +44,7 @@ class TOfflineShow {
   // (call from the before-swap observer). A size that is not 4:3 is drawn at
   // its largest 4:3 part, as every scene is framed for that, and gets black
   // bars around it, as a 4:3 film has on a wide screen.
-  std::vector<uint8_t> ReadFrame() const;
+  std::vector<uint8_t> ReadFrame();
   int Width() const { return settings_.width; }
   int Height() const { return settings_.height; }
 
@@ -56,6 +56,7 @@ class TOfflineShow {
   platform::TWindow window_;
   std::unique_ptr<TForm1> form_;
   int64_t frame_ = 0;
+  std::vector<uint8_t> rgba_;  // read-back space, kept from frame to frame
 };
 
 }  // namespace nt

@@ -25,8 +25,9 @@ int RunVideo(const TOptions& options, TOfflineStats* stats) {
                   {span.last, span.Count(), [&](int64_t frame) { return span.Holds(frame); }});
   const auto& mp3 = run.Show().Form().Soundtrack();
   TVideoEncoder video(ffmpeg, file, {options.width, options.height, options.fps},
-                      audio::DecodeMp3Span(std::as_bytes(std::span(mp3)), double(span.first) / options.fps,
-                                           double(span.last + 1) / options.fps));
+                      std::make_unique<audio::TMp3SpanReader>(std::as_bytes(std::span(mp3)),
+                                                              double(span.first) / options.fps,
+                                                              double(span.last + 1) / options.fps));
   run.Run([&](TOfflineShow& show) { video.AddFrame(show.ReadFrame()); });
   const int64_t written = run.FramesDrawn();
   // An interruption keeps the frames done as a shorter video; none make no file.

@@ -1,7 +1,10 @@
 #include "shell/video_encoder.h"
 
+#include <array>
+
 #include "platform/audio/offline_decode.h"
 #include "render/exception.h"
+#include "resources/little_endian.h"
 
 namespace nt {
 namespace {
@@ -44,14 +47,20 @@ const char* TVideoEncoder::ContainerOf(const std::filesystem::path& file) {
 }
 
 TVideoEncoder::TVideoEncoder(const std::string& ffmpeg, const std::filesystem::path& file, TVideoFormat format,
-                             std::vector<int16_t> audio)
+                             std::unique_ptr<audio::TMp3SpanReader> audio)
     : file_(file), partial_(file.string() + ".partial"), audio_(std::move(audio)) {
   const char* container = ContainerOf(file);
   if (!container) throw Exception(Format("%s: no video container for this extension", file.c_str()));
   ffmpeg_ = std::make_unique<platform::TChildProcess>(FfmpegArguments(ffmpeg, partial_, container, format), 1);
   // Ends on its own: all written, or ffmpeg gone once the pictures ended.
   audioFeed_ = std::thread([this] {
-    ffmpeg_->Write(kAudioPipe, {reinterpret_cast<const uint8_t*>(audio_.data()), audio_.size() * sizeof(int16_t)});
+    std::array<int16_t, 8192> samples;
+    std::array<uint8_t, sizeof samples> bytes;
+    for (size_t n; (n = audio_->Read(samples)) > 0;) {
+      // s16le whatever the host's order.
+      for (size_t i = 0; i < n; ++i) StoreU16(bytes, i * 2, uint16_t(samples[i]));
+      if (!ffmpeg_->Write(kAudioPipe, std::span(bytes).first(n * 2))) break;
+    }
     ffmpeg_->CloseInput(kAudioPipe);
   });
 }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/offline_decode.h"
 #include "platform/child_process.h"
 
 namespace nt {
@@ -35,7 +36,7 @@ class TVideoEncoder {
   // audio: the soundtrack of the frames that will be given, 44.1 kHz stereo.
   // Throws nt::Exception when ffmpeg cannot be started.
   TVideoEncoder(const std::string& ffmpeg, const std::filesystem::path& file, TVideoFormat format,
-                std::vector<int16_t> audio);
+                std::unique_ptr<audio::TMp3SpanReader> audio);
   // Without Finish, the partial file is removed.
   ~TVideoEncoder();
   TVideoEncoder(const TVideoEncoder&) = delete;
@@ -55,7 +56,7 @@ class TVideoEncoder {
   [[noreturn]] void Fail(int status);
 
   std::filesystem::path file_, partial_;
-  std::vector<int16_t> audio_;
+  std::unique_ptr<audio::TMp3SpanReader> audio_;
   std::unique_ptr<platform::TChildProcess> ffmpeg_;
   std::thread audioFeed_;
   bool finished_ = false;

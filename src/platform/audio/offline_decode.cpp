@@ -16,27 +16,41 @@ int16_t ToInt16(float sample) { return int16_t(std::clamp(std::lrint(sample * 32
 
 }  // namespace
 
-std::vector<int16_t> DecodeMp3Span(std::span<const std::byte> image, double fromSeconds, double toSeconds) {
+TMp3SpanReader::TMp3SpanReader(std::span<const std::byte> image, double fromSeconds, double toSeconds) {
   if (!(fromSeconds >= 0.0 && toSeconds >= fromSeconds && std::isfinite(toSeconds))) {
     throw Exception(Format("Invalid soundtrack span [%g, %g)", fromSeconds, toSeconds));
   }
   const auto firstFrame = std::size_t(std::llround(fromSeconds * kOfflineSampleRate));
   const auto endFrame = std::size_t(std::llround(toSeconds * kOfflineSampleRate));
   const std::size_t channels = kOfflineFormat.channels;
-  TMp3Stream stream(image, kOfflineFormat);
+  total_ = (endFrame - firstFrame) * channels;
+  stream_ = std::make_unique<TMp3Stream>(image, kOfflineFormat);
 
   std::array<float, 8192> skipped;
   for (std::size_t toSkip = firstFrame * channels; toSkip > 0;) {
-    const std::size_t got = stream.Read(std::span(skipped).first(std::min(toSkip, skipped.size())));
+    const std::size_t got = stream_->Read(std::span(skipped).first(std::min(toSkip, skipped.size())));
     if (got == 0) break;
     toSkip -= got;
   }
+}
 
+TMp3SpanReader::~TMp3SpanReader() = default;
+
+std::size_t TMp3SpanReader::Read(std::span<int16_t> out) {
+  std::array<float, 8192> decoded;
+  const std::size_t want = std::min({out.size(), decoded.size(), total_ - delivered_});
   // Past the end of the music the zeros stay.
-  std::vector<float> decoded((endFrame - firstFrame) * channels, 0.0f);
-  stream.Read(decoded);
-  std::vector<int16_t> samples(decoded.size());
-  std::transform(decoded.begin(), decoded.end(), samples.begin(), ToInt16);
+  std::fill_n(decoded.begin(), want, 0.0f);
+  stream_->Read(std::span(decoded).first(want));
+  std::transform(decoded.begin(), decoded.begin() + std::ptrdiff_t(want), out.begin(), ToInt16);
+  delivered_ += want;
+  return want;
+}
+
+std::vector<int16_t> DecodeMp3Span(std::span<const std::byte> image, double fromSeconds, double toSeconds) {
+  TMp3SpanReader reader(image, fromSeconds, toSeconds);
+  std::vector<int16_t> samples(reader.Samples());
+  for (std::size_t at = 0; at < samples.size();) at += reader.Read(std::span(samples).subspan(at));
   return samples;
 }
 

@@ -1,9 +1,10 @@
 #include "platform/audio/wav_writer.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "platform/audio/offline_decode.h"
@@ -12,9 +13,6 @@
 
 namespace nt::audio {
 namespace {
-
-// The samples go to the file as they lie in memory, which is the file's own order.
-static_assert(std::endian::native == std::endian::little);
 
 constexpr uint32_t kChannels = 2;
 constexpr uint32_t kBytesPerSample = 2;
@@ -40,19 +38,31 @@ std::array<uint8_t, kHeaderBytes> Header(uint32_t dataBytes) {
 
 }  // namespace
 
-void WriteWav(const std::filesystem::path& path, std::span<const int16_t> stereoSamples) {
-  if (stereoSamples.size() % kChannels != 0) throw Exception("Stereo samples come in pairs");
-  if (stereoSamples.size_bytes() > std::numeric_limits<uint32_t>::max() - kHeaderBytes) {
+namespace {
+
+// Writes `total` samples, taken piece by piece from `next`, under a temporary
+// name that becomes the file's once it is complete, so no half file is left.
+void WriteSamples(const std::filesystem::path& path, size_t total,
+                  const std::function<size_t(std::span<int16_t>)>& next) {
+  if (total % kChannels != 0) throw Exception("Stereo samples come in pairs");
+  if (total * kBytesPerSample > std::numeric_limits<uint32_t>::max() - kHeaderBytes) {
     throw Exception(Format("Too much audio for a WAV file (%s)", path.string().c_str()));
   }
-  const auto header = Header(uint32_t(stereoSamples.size_bytes()));
-
-  // Written aside and renamed when complete, so no half file is ever left.
   std::filesystem::path partial = path;
   partial += ".partial";
   std::ofstream file(partial, std::ios::binary);
+  const auto header = Header(uint32_t(total * kBytesPerSample));
   file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
-  file.write(reinterpret_cast<const char*>(stereoSamples.data()), std::streamsize(stereoSamples.size_bytes()));
+  std::array<int16_t, 8192> samples;
+  std::array<uint8_t, 8192 * kBytesPerSample> bytes;
+  for (size_t written = 0; written < total && file;) {
+    const size_t n = next(std::span(samples).first(std::min(samples.size(), total - written)));
+    if (n == 0) break;
+    // Little-endian whatever the host's order.
+    for (size_t i = 0; i < n; ++i) StoreU16(bytes, i * kBytesPerSample, uint16_t(samples[i]));
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(n * kBytesPerSample));
+    written += n;
+  }
   file.close();
   std::error_code error;
   if (file) std::filesystem::rename(partial, path, error);
@@ -60,6 +70,22 @@ void WriteWav(const std::filesystem::path& path, std::span<const int16_t> stereo
     std::filesystem::remove(partial, error);
     throw Exception(Format("Unable to write %s", path.string().c_str()));
   }
+}
+
+}  // namespace
+
+void WriteWav(const std::filesystem::path& path, std::span<const int16_t> stereoSamples) {
+  size_t at = 0;
+  WriteSamples(path, stereoSamples.size(), [&](std::span<int16_t> out) {
+    const size_t n = std::min(out.size(), stereoSamples.size() - at);
+    std::copy_n(stereoSamples.begin() + std::ptrdiff_t(at), n, out.begin());
+    at += n;
+    return n;
+  });
+}
+
+void WriteWav(const std::filesystem::path& path, TMp3SpanReader& samples) {
+  WriteSamples(path, samples.Samples(), [&](std::span<int16_t> out) { return samples.Read(out); });
 }
 
 }  // namespace nt::audio
