@@ -12,7 +12,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/mp3_stream.h"
 #include "platform/audio/offline_decode.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace {
 

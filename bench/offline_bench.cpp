@@ -16,7 +16,7 @@
 #include "base/command_line.h"
 #include "platform/close_signals.h"
 #include "platform/process_memory.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "shell/command_line.h"
 #include "shell/frame_span.h"
 #include "shell/offline_modes.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive.h"
 #include "resources/crc32.h"
-#include "resources/little_endian.h"
+#include "base/little_endian.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/nt-fuzz-archive-" + std::to_string(getpid()) + ".dat";

@@ -1,6 +1,6 @@
 // libFuzzer entry: decode any bytes as a picture (TGA, else JPEG) and touch
 // every decoded byte.
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/image.h"
 #include "resources/stream.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/flexible_stream.h"
 #include "resources/stream.h"
 #include "scene/loader.h"

@@ -2,7 +2,7 @@
 
 #include "platform/outline_font/font_registry.h"
 #include "platform/outline_font/outline_font.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt {

@@ -6,7 +6,7 @@
 #include "effects/primitives.h"
 #include "math/small_math.h"
 #include "platform/net/net_debug.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt {

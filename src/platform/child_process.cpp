@@ -14,7 +14,7 @@
 #include <fstream>
 #include <utility>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::platform {
 

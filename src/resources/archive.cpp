@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/crc32.h"
 #include "resources/file_name.h"
 #include "resources/inflater.h"
-#include "resources/little_endian.h"
+#include "base/little_endian.h"
 
 namespace nt {
 

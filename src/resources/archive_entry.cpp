@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/exception.h"
-#include "resources/little_endian.h"
+#include "base/exception.h"
+#include "base/little_endian.h"
 
 namespace nt {
 

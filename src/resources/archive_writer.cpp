@@ -4,12 +4,12 @@
 #include <limits>
 #include <optional>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive.h"
 #include "resources/crc32.h"
 #include "resources/deflater.h"
 #include "resources/file_name.h"
-#include "resources/little_endian.h"
+#include "base/little_endian.h"
 
 namespace nt {
 

@@ -1,6 +1,6 @@
 #include "resources/bitmap.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 

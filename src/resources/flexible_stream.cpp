@@ -1,6 +1,6 @@
 #include "resources/flexible_stream.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive.h"
 #include "resources/file_name.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/stream.h"
 
 namespace nt {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "math/geometry.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/bitmap.h"
 #include "resources/flexible_stream.h"
 #include "resources/image_decoder.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 

@@ -6,7 +6,7 @@
 
 #include <jpeglib.h>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 

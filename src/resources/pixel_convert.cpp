@@ -1,6 +1,6 @@
 #include "resources/pixel_convert.h"
 
-#include "resources/little_endian.h"
+#include "base/little_endian.h"
 
 namespace nt {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 namespace {

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 

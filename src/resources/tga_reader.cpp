@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "render/exception.h"
-#include "resources/little_endian.h"
+#include "base/exception.h"
+#include "base/little_endian.h"
 
 namespace nt {
 

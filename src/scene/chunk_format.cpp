@@ -1,6 +1,6 @@
 #include "scene/chunk_format.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 

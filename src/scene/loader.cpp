@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/flexible_stream.h"
 #include "scene/blend.h"
 #include "scene/chunk_format.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "math/geometry.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "scene/loader.h"
 
 namespace nt {

@@ -1,6 +1,6 @@
 #include "scene/object_prefix.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 

@@ -1,6 +1,6 @@
 // Reading a mesh from its scene-file chunk, and the raw mesh writer.
 #include "math/geometry.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "scene/chunk_format.h"
 #include "scene/object_prefix.h"
 #include "scene/primitive.h"

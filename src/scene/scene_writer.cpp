@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "scene/chunk_format.h"
 #include "scene/object_prefix.h"
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <exception>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 #include "resources/flexible_stream.h"
 #include "resources/image_decoder.h"

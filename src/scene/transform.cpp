@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "math/geometry.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 #include "scene/object_prefix.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/close_signals.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "shell/command_line.h"
 #include "shell/live_show.h"
 #include "shell/offline_modes.h"

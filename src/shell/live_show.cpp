@@ -4,7 +4,7 @@
 
 #include "platform/close_signals.h"
 #include "platform/window.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "shell/desktop.h"
 #include "shell/form.h"
 #include "shell/live_show.h"

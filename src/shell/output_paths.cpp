@@ -9,7 +9,7 @@
 #include <regex>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/audio/offline_decode.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "shell/frame_span.h"
 #include "shell/offline_modes.h"
 #include "shell/offline_run.h"

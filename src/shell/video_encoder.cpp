@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/audio/offline_decode.h"
-#include "render/exception.h"
-#include "resources/little_endian.h"
+#include "base/exception.h"
+#include "base/little_endian.h"
 
 namespace nt {
 namespace {

@@ -8,7 +8,7 @@
 #include "effect_bench.h"
 #include "glyph_lists.h"
 #include "platform/outline_font/font_registry.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "scene/scene_test_files.h"
 #include "support/gl_recorder.h"
 #include "support/temp_files.h"

@@ -8,7 +8,7 @@
 
 #include "audio_test_tones.h"
 #include "platform/audio/mp3_decoder.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/temp_files.h"
 
 namespace nt::audio {

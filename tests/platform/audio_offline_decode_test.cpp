@@ -5,7 +5,7 @@
 #include "audio_test_tones.h"
 #include "platform/audio/mp3_decoder.h"
 #include "platform/audio/offline_decode.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::audio {
 namespace {

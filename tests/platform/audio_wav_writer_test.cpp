@@ -5,7 +5,7 @@
 #include "audio_test_tones.h"
 #include "platform/audio/offline_decode.h"
 #include "platform/audio/wav_writer.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/temp_files.h"
 
 namespace nt::audio {

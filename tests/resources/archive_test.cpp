@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "raw_archive.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/exception_message.h"
 #include "support/temp_files.h"
 

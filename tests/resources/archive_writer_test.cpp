@@ -7,7 +7,7 @@
 
 #include "memory_source.h"
 #include "raw_archive.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive.h"
 #include "support/temp_files.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "raw_archive.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive.h"
 #include "support/exception_message.h"
 #include "support/temp_files.h"

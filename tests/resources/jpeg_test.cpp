@@ -8,7 +8,7 @@
 #include <jpeglib.h>
 
 #include "memory_source.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/image.h"
 
 namespace nt {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/temp_files.h"
 
 namespace nt {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "memory_source.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/image.h"
 #include "resources/stream.h"
 #include "resources/tga_reader.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "math/geometry.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "scene/blend.h"
 #include "scene/chunk_format.h"
 #include "scene/light.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/stream.h"
 #include "scene/chunk_format.h"
 #include "support/gl_recorder.h"

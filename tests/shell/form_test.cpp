@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/gl_recorder.h"
 #include "support/temp_files.h"
 #include "support/working_directory.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::test {
 

@@ -7,7 +7,7 @@
 
 #include "commands.h"
 #include "progress_bar.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive_writer.h"
 #include "resources/file_name.h"
 

@@ -3,7 +3,7 @@
 #include "commands.h"
 #include "member_names.h"
 #include "progress_bar.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/archive.h"
 
 namespace nt::datpack {

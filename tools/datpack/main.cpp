@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace {
 

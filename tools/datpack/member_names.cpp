@@ -1,6 +1,6 @@
 #include "member_names.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/file_name.h"
 
 namespace nt::datpack {

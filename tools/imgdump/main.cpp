@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/command_line.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "resources/image.h"
 #include "resources/png_file.h"
 

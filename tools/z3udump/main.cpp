@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "base/command_line.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "scene_listing.h"
 
 int main(int argc, char** argv) {

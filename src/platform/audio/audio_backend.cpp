@@ -11,7 +11,7 @@
 #include "platform/audio/mp3_decoder.h"
 #include "platform/audio/mp3_stream.h"
 #include "platform/debugger_output.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::audio {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::audio {
 namespace {

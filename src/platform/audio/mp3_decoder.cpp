@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::audio {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::audio {
 namespace {

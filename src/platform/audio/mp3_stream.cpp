@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::audio {
 

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "platform/audio/offline_decode.h"
-#include "render/exception.h"
-#include "resources/little_endian.h"
+#include "base/exception.h"
+#include "base/little_endian.h"
 
 namespace nt::audio {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/outline_font/freetype_library.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/outline_font/freetype_library.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::platform {
 

@@ -1,6 +1,6 @@
 #include "platform/outline_font/glyph_tessellator.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt::platform {

@@ -5,7 +5,7 @@
 #include "platform/outline_font/glyph_contours.h"
 #include "platform/outline_font/glyph_display_list.h"
 #include "platform/outline_font/glyph_tessellator.h"
-#include "render/exception.h"
+#include "base/exception.h"
 
 namespace nt::platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "render/opengl/context.h"
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt {

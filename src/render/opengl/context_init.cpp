@@ -1,5 +1,5 @@
 #include "platform/res_change.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/context.h"
 #include "render/opengl/gl_loader.h"
 #include "render/opengl/gl_table.h"

@@ -1,4 +1,4 @@
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/context.h"
 #include "render/opengl/gl_enum_lookup.h"
 #include "render/opengl/gl_error.h"

@@ -5,7 +5,7 @@
 
 #include "platform/dynamic_library.h"
 #include "platform/gl_surface.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_table.h"
 #include "render/str_pos.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "render/opengl/gl_enum_lookup.h"
 #include "render/opengl/gl_error.h"
 #include "render/opengl/gl_table.h"

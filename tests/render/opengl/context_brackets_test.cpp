@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "recorded_context.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/exception_message.h"
 
 namespace nt {

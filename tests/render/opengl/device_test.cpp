@@ -6,7 +6,7 @@
 #include <string>
 
 #include "recorded_context.h"
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/temp_files.h"
 
 namespace nt {

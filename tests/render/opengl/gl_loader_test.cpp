@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "render/exception.h"
+#include "base/exception.h"
 #include "support/gl_recorder.h"
 
 namespace nt {

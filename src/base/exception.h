@@ -1,6 +1,5 @@
-// The layer's one exception type: an English message, formatted by the thrower,
-// and, where a data file was being read, that file's name.
-// Header-only so that the resource readers below the layer raise the same type.
+// The project's one exception type: an English message, formatted by the thrower,
+// and, where a data file was being read, that file's name; every layer raises it.
 #pragma once
 
 #include <algorithm>
