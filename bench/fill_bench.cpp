@@ -17,7 +17,7 @@
 #include "render/interfaces.h"
 #include "render/opengl/device.h"
 #include "render/opengl/gl_table.h"
-#include "resources/image.h"
+#include "render/image.h"
 
 namespace {
 

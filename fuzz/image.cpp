@@ -1,22 +1,21 @@
-// libFuzzer entry: decode any bytes as a picture (TGA, else JPEG) and touch
-// every decoded byte.
+// libFuzzer entry: decode any bytes as a picture (TGA, else JPEG), convert its
+// pixels as textures take them and touch every converted byte.
 #include "base/exception.h"
-#include "resources/image.h"
+#include "base/pixel_convert.h"
+#include "resources/image_decoder.h"
 #include "resources/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nt::TMemoryStream stream;
   stream.WriteBuffer(data, size);
   stream.SetPosition(0);
-  nt::T3dImage* image = new nt::T3dImage;
-  const nt::TRef<nt::I3dImage> ref(image);
+  std::vector<uint8_t> pixels;
   try {
-    image->LoadFromStream(stream);
+    pixels = nt::ConvertPixels(nt::DecodeImage(stream));
   } catch (const nt::Exception&) {
     return 0;
   }
-  const auto* pixels = static_cast<const uint8_t*>(image->GetData());
   volatile uint8_t sum = 0;
-  for (size_t i = 0; pixels && i < image->DataSize(); ++i) sum = uint8_t(sum + pixels[i]);
+  for (const uint8_t p : pixels) sum = uint8_t(sum + p);
   return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "effects/primitives.h"
 #include "platform/net/net_debug.h"
-#include "resources/image.h"
+#include "render/image.h"
 
 namespace nt {
 namespace {

@@ -1,7 +1,7 @@
 // JPEG decoding through libjpeg, the fallback for content no reader recognises.
 #pragma once
 
-#include "resources/bitmap.h"
+#include "base/bitmap.h"
 #include "resources/stream.h"
 
 namespace nt {

@@ -2,7 +2,7 @@
 // run-length encoded, stored bottom row first or top row first.
 #pragma once
 
-#include "resources/bitmap.h"
+#include "base/bitmap.h"
 #include "resources/stream.h"
 
 namespace nt {

@@ -8,7 +8,7 @@
 #include "render/opengl/gl_table.h"
 #include "resources/flexible_stream.h"
 #include "resources/image_decoder.h"
-#include "resources/pixel_convert.h"
+#include "base/pixel_convert.h"
 #include "scene/object_prefix.h"
 
 namespace nt {

@@ -11,6 +11,7 @@
 #include "platform/net/net_debug.h"
 #include "render/opengl/device.h"
 #include "resources/flexible_stream.h"
+#include "resources/image_decoder.h"
 #include "shell/draw_frame.h"
 #include "shell/soundtrack.h"
 
@@ -163,7 +164,7 @@ void TForm1::LoadSoundtrack() {
 }
 
 void TForm1::CreateRenderer() {
-  device_ = CreateOpenGLDevice();
+  device_ = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.DoubleBuffer = 1;
   params.NoInit = false;

@@ -1,4 +1,4 @@
-#include "resources/image.h"
+#include "render/image.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmap.h"
+#include "base/bitmap.h"
 
 namespace nt {
 namespace {

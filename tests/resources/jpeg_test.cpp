@@ -9,7 +9,7 @@
 
 #include "memory_source.h"
 #include "base/exception.h"
-#include "resources/image.h"
+#include "render/image.h"
 
 namespace nt {
 namespace {

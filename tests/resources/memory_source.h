@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-#include "resources/image.h"
+#include "render/image.h"
+#include "resources/image_decoder.h"
 #include "resources/stream.h"
 
 namespace nt::test {
@@ -19,7 +20,7 @@ inline TMemoryStream StreamOf(std::string_view bytes) {
 // An image loaded from the bytes.
 inline TRef<I3dImage> LoadImage(std::string_view bytes) {
   TMemoryStream stream = StreamOf(bytes);
-  TRef<I3dImage> image = CreateImage();
+  TRef<I3dImage> image = CreateImage(DataFilePictures());
   image->LoadFromStream(stream);
   return image;
 }

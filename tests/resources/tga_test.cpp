@@ -5,7 +5,7 @@
 
 #include "memory_source.h"
 #include "base/exception.h"
-#include "resources/image.h"
+#include "render/image.h"
 #include "resources/stream.h"
 #include "resources/tga_reader.h"
 

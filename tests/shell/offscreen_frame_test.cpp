@@ -9,6 +9,7 @@
 #include "test_roster.h"
 #include "platform/window.h"
 #include "render/opengl/device.h"
+#include "resources/image_decoder.h"
 #include "shell/draw_frame.h"
 
 namespace nt {
@@ -27,7 +28,7 @@ TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
   platform::SetClock(&clock);
   {
     platform::TWindow window(platform::TWindowOptions::Hidden(320, 240));
-    TRef<I3dDevice> device = CreateOpenGLDevice();
+    TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
     TContextParams params;
     params.DoubleBuffer = 1;
     TRef<I3dContext> context = device->CreateContext(window.Handle(), params);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "render/opengl/device.h"
+#include "resources/image_decoder.h"
 
 namespace nt::test {
 namespace {
@@ -301,7 +302,7 @@ TRecordingSetup MakeRecordingSetup(int width, int height) {
   if (!recorder) throw std::logic_error("MakeRecordingSetup needs an active TGLRecorder");
   recorder->SetClientSize(width, height);
   TRecordingSetup setup;
-  setup.device = CreateOpenGLDevice();
+  setup.device = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.DoubleBuffer = 1;
   setup.context = setup.device->CreateContext(kRecordingWindow, params);

@@ -6,7 +6,9 @@
 
 #include "base/command_line.h"
 #include "base/exception.h"
-#include "resources/image.h"
+#include "base/pixel_convert.h"
+#include "resources/flexible_stream.h"
+#include "resources/image_decoder.h"
 #include "resources/png_file.h"
 
 int main(int argc, char** argv) {
@@ -19,15 +21,11 @@ int main(int argc, char** argv) {
   if (const auto status = line.Parse(argc, argv)) return *status;
   const auto& operands = line.Arguments().operands;
   try {
-    const nt::TRef<nt::I3dImage> image = nt::CreateImage();
-    image->LoadFromFile(operands[0]);
-    std::printf("%dx%d format %d\n", image->GetWidth(), image->GetHeight(), image->GetFormat());
-    if (operands.size() == 2) {
-      const auto* pixels = static_cast<const uint8_t*>(image->GetData());
-      const int channels = nt::BytesPerPixelOf(image->GetFormat());
-      const size_t bytes = size_t(image->GetWidth()) * size_t(image->GetHeight()) * size_t(channels);
-      nt::WritePng(operands[1], image->GetWidth(), image->GetHeight(), channels, {pixels, bytes});
-    }
+    const nt::TBitmap picture = nt::ReadDataFile(operands[0], nt::DecodeImage);
+    // The format numbers the image layer gives converted layouts: bytes per pixel.
+    const int channels = nt::ConvertedBytesPerPixel(picture.BitsPerPixel());
+    std::printf("%dx%d format %d\n", picture.Width(), picture.Height(), channels);
+    if (operands.size() == 2) nt::WritePng(operands[1], picture.Width(), picture.Height(), channels, nt::ConvertPixels(picture));
     return 0;
   } catch (const std::exception& e) {
     nt::PrintFailure("imgdump", e);

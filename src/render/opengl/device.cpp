@@ -5,13 +5,15 @@
 #include "render/opengl/gl_table.h"
 #include "render/opengl/texture.h"
 #include "render/timing.h"
-#include "resources/image.h"
+#include "render/image.h"
 
 namespace nt {
 
-T3dOpenGLDevice::T3dOpenGLDevice() : timing_(CreateTiming()) {}
+T3dOpenGLDevice::T3dOpenGLDevice(TPictureReader pictures) : pictures_(std::move(pictures)), timing_(CreateTiming()) {}
 
-TRef<I3dDevice> CreateOpenGLDevice() { return TRef<I3dDevice>(new T3dOpenGLDevice); }
+TRef<I3dDevice> CreateOpenGLDevice(const TPictureReader& pictures) {
+  return TRef<I3dDevice>(new T3dOpenGLDevice(pictures));
+}
 
 TRef<I3dContext> T3dOpenGLDevice::CreateContext(TWindowHandle wnd, const TContextParams& params) {
   TRef<I3dContext> context;
@@ -68,7 +70,7 @@ TRef<I3dTexture> T3dOpenGLDevice::CreateTextureFromFile(const char* fileName, in
                                                         uint8_t format, uint8_t kind, uint8_t skip) {
   if (skip) return nullptr;
   T3dTextureParams params;
-  params.Image = CreateImage();
+  params.Image = CreateImage(pictures_);
   params.Image->LoadFromFileName(fileName);
   params.Image->FlipVertical();
   params.Mipmap = TMipmapMode(mipmap);

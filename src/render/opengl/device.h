@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/res_change.h"
+#include "render/image.h"
 #include "render/interfaces.h"
 #include "render/opengl/pixel_formats.h"
 
@@ -13,7 +14,7 @@ namespace nt {
 
 class T3dOpenGLDevice final : public TInterfacedObject<I3dDevice, I3dOpenglDeviceAccess> {
  public:
-  T3dOpenGLDevice();
+  explicit T3dOpenGLDevice(TPictureReader pictures);
 
   // I3dDevice
   TRef<I3dContext> GetMainContext() override { return mainContext_; }
@@ -43,6 +44,7 @@ class T3dOpenGLDevice final : public TInterfacedObject<I3dDevice, I3dOpenglDevic
 
   // Declared first so that they go last: the contexts go before the mode
   // switcher, which puts the desktop mode back.
+  TPictureReader pictures_;
   std::unique_ptr<T3dOpenglPixelformats> pixelformats_;
   std::unique_ptr<TResChange> resChange_;
   TRef<I3dContext> mainContext_;
@@ -50,6 +52,7 @@ class T3dOpenGLDevice final : public TInterfacedObject<I3dDevice, I3dOpenglDevic
   TRef<I3dTiming> timing_;
 };
 
-TRef<I3dDevice> CreateOpenGLDevice();
+// pictures: how the device's textures read picture files.
+TRef<I3dDevice> CreateOpenGLDevice(const TPictureReader& pictures = {});
 
 }  // namespace nt

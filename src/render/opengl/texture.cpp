@@ -6,7 +6,7 @@
 #include "render/opengl/gl_enum_lookup.h"
 #include "render/opengl/gl_error.h"
 #include "render/opengl/gl_table.h"
-#include "resources/image.h"
+#include "render/image.h"
 
 namespace nt {
 namespace {

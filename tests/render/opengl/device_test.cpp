@@ -1,4 +1,5 @@
 #include "render/opengl/device.h"
+#include "resources/image_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TPixelFormatDescriptor Descriptor(uint32_t flags, uint8_t color, uint8_t depth =
 int ChosenFormat(const std::vector<TPixelFormatDescriptor>& formats, const TContextParams& params) {
   TGLRecorder recorder;
   recorder.SetPixelFormats(formats);
-  const TRef<I3dDevice> device = CreateOpenGLDevice();
+  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
   const TRef<I3dContext> context = device->CreateContext(kRecordingWindow, params);
   const int index = QueryAs<I3dOpenglContextAccess>(context)->GetPixelFormatIndex();
   const auto set = recorder.Named("surfSetPixelFormat");
@@ -66,7 +67,7 @@ TEST(ContextInitialize, ChoosesThePixelFormatByPreference) {
 
 TEST(ContextInitialize, SetsTheFormatCreatesTheContextThenLoadsExtensions) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice();
+  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.DoubleBuffer = 1;
   const TRef<I3dContext> context = device->CreateContext(kRecordingWindow, params);
@@ -88,7 +89,7 @@ TEST(ContextInitialize, ReportsMissingFormatOrContext) {
   {
     TGLRecorder recorder;
     recorder.SetPixelFormats({});
-    const TRef<I3dDevice> device = CreateOpenGLDevice();
+    const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
     try {
       device->CreateContext(kRecordingWindow, {});
       FAIL() << "no exception";
@@ -100,7 +101,7 @@ TEST(ContextInitialize, ReportsMissingFormatOrContext) {
   {
     TGLRecorder recorder;
     gl.surfCreateContext = [](TSurfaceHandle) -> TGLContextHandle { return nullptr; };
-    const TRef<I3dDevice> device = CreateOpenGLDevice();
+    const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
     try {
       device->CreateContext(kRecordingWindow, {});
       FAIL() << "no exception";
@@ -112,7 +113,7 @@ TEST(ContextInitialize, ReportsMissingFormatOrContext) {
 
 TEST(ContextInitialize, NoInitDoesNothing) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice();
+  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.NoInit = true;
   device->CreateContext(kRecordingWindow, params);
@@ -123,7 +124,7 @@ TEST(ContextInitialize, NoInitDoesNothing) {
 
 TEST(ContextInitialize, FullscreenWithoutSizeOnlyCoversTheDesktop) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice();
+  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.Fullscreen = true;
   device->CreateContext(kRecordingWindow, params);
@@ -134,7 +135,7 @@ TEST(ContextInitialize, FullscreenWithoutSizeOnlyCoversTheDesktop) {
 
 TEST(ContextInitialize, FullscreenWithSizeTakesTheModeSwitcher) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice();
+  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.Fullscreen = true;
   params.Width = 800;

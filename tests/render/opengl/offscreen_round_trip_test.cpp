@@ -9,6 +9,7 @@
 
 #include "platform/window.h"
 #include "render/opengl/device.h"
+#include "resources/image_decoder.h"
 
 namespace nt {
 namespace {
@@ -60,7 +61,7 @@ void UnitSquareProjection(I3dContext& context) {
 TEST_F(OffscreenRoundTrip, TextureTakesWhatTheOffscreenContextDrew) {
   platform::TWindow window(platform::TWindowOptions::Hidden(96, 48));
 
-  const TRef<I3dDevice> device = CreateOpenGLDevice();
+  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
   TContextParams params;
   params.DoubleBuffer = 1;
   const TRef<I3dContext> main = device->CreateContext(window.Handle(), params);

@@ -7,7 +7,7 @@
 #include "recorded_context.h"
 #include "base/exception.h"
 #include "support/exception_message.h"
-#include "resources/image.h"
+#include "render/image.h"
 
 namespace nt {
 namespace {

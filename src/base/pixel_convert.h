@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "base/bitmap.h"
 
 namespace nt {
 
@@ -16,5 +19,9 @@ int ConvertedBytesPerPixel(int bitsPerPixel);
 // Writes ConvertedBytesPerPixel(bitsPerPixel) bytes for the pixel at the start
 // of `from`; writes nothing for other depths.
 void ConvertPixel(std::span<const uint8_t> from, int bitsPerPixel, uint8_t* to);
+
+// Every pixel of the bitmap converted, rows top first without padding; empty
+// for a depth without a converted layout.
+std::vector<uint8_t> ConvertPixels(const TBitmap& bitmap);
 
 }  // namespace nt

@@ -1,4 +1,4 @@
-#include "resources/bitmap.h"
+#include "base/bitmap.h"
 
 #include "base/exception.h"
 

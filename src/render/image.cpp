@@ -1,16 +1,14 @@
-#include "resources/image.h"
+#include "render/image.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
-#include "math/geometry.h"
+#include "base/bitmap.h"
 #include "base/exception.h"
-#include "resources/bitmap.h"
-#include "resources/flexible_stream.h"
-#include "resources/image_decoder.h"
-#include "resources/pixel_convert.h"
+#include "base/pixel_convert.h"
+#include "math/geometry.h"
 
 namespace nt {
 
@@ -52,12 +50,16 @@ uint8_t* T3dImage::PixelAt(int32_t x, int32_t y) const {
 }
 
 void T3dImage::LoadFromFile(std::string_view name) {
-  ReadDataFile(name, [&](TStream& stream) { LoadFromStream(stream); });
+  if (!reader_.file) throw Exception("This image reads no picture files");
+  AssignBitmap(reader_.file(name));
 }
 
 void T3dImage::LoadFromFileName(const char* name) { LoadFromFile(name); }
 
-void T3dImage::LoadFromStream(TStream& stream) { AssignBitmap(DecodeImage(stream)); }
+void T3dImage::LoadFromStream(TStream& stream) {
+  if (!reader_.stream) throw Exception("This image reads no picture streams");
+  AssignBitmap(reader_.stream(stream));
+}
 
 void T3dImage::AssignBitmap(const TBitmap& bitmap) {
   ownedData_.reset();
@@ -69,15 +71,9 @@ void T3dImage::AssignBitmap(const TBitmap& bitmap) {
   format_ = T3dImageFormat(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
   bytesPerPixel_ = BytesPerPixelOf(format_);
   if (format_ == 0) return;  // no fixed pixel size: no pixels
-  Allocate(DataSize());
-  const size_t sourceBytes = bitmap.BytesPerPixel();
-  uint8_t* to = data_;
-  for (int32_t y = 0; y < height_; ++y) {
-    const auto row = bitmap.Row(y);
-    for (int32_t x = 0; x < width_; ++x, to += bytesPerPixel_) {
-      ConvertPixel(row.subspan(size_t(x) * sourceBytes), bitmap.BitsPerPixel(), to);
-    }
-  }
+  const std::vector<uint8_t> pixels = ConvertPixels(bitmap);
+  Allocate(pixels.size());
+  std::copy(pixels.begin(), pixels.end(), data_);
 }
 
 void T3dImage::SetupFromInfo(const T3dImageInfo& info) {
@@ -190,6 +186,6 @@ void T3dImage::ReadFromContext() {
   if (kind_ == 2 && context_) context_->ReadPixels(0, 0, width_, height_, data_);
 }
 
-TRef<I3dImage> CreateImage() { return TRef<I3dImage>(new T3dImage); }
+TRef<I3dImage> CreateImage(const TPictureReader& reader) { return TRef<I3dImage>(new T3dImage(reader)); }
 
 }  // namespace nt

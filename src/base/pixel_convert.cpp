@@ -1,4 +1,4 @@
-#include "resources/pixel_convert.h"
+#include "base/pixel_convert.h"
 
 #include "base/little_endian.h"
 
@@ -35,6 +35,21 @@ void ConvertPixel(std::span<const uint8_t> from, int bitsPerPixel, uint8_t* to) 
       to[0] = from[2], to[1] = from[1], to[2] = from[0], to[3] = from[3];
       break;
   }
+}
+
+std::vector<uint8_t> ConvertPixels(const TBitmap& bitmap) {
+  const size_t bytes = size_t(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
+  if (bytes == 0) return {};
+  std::vector<uint8_t> pixels(size_t(bitmap.Width()) * size_t(bitmap.Height()) * bytes);
+  const size_t sourceBytes = bitmap.BytesPerPixel();
+  uint8_t* to = pixels.data();
+  for (int32_t y = 0; y < bitmap.Height(); ++y) {
+    const auto row = bitmap.Row(y);
+    for (int32_t x = 0; x < bitmap.Width(); ++x, to += bytes) {
+      ConvertPixel(row.subspan(size_t(x) * sourceBytes), bitmap.BitsPerPixel(), to);
+    }
+  }
+  return pixels;
 }
 
 }  // namespace nt

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "base/picture_reader.h"
 #include "render/interfaces.h"
 #include "render/ref_counted.h"
 
@@ -20,7 +22,8 @@ int BytesPerPixelOf(T3dImageFormat format);
 
 class T3dImage : public TInterfacedObject<I3dImage> {
  public:
-  T3dImage() = default;
+  // Without a reader, loading a file or a stream throws.
+  explicit T3dImage(TPictureReader reader = {}) : reader_(std::move(reader)) {}
 
   void LoadFromFile(std::string_view name) override;
   void LoadFromStream(TStream& stream) override;
@@ -53,6 +56,7 @@ class T3dImage : public TInterfacedObject<I3dImage> {
   uint8_t* PixelAt(int32_t x, int32_t y) const;
   void Allocate(size_t bytes);
 
+  TPictureReader reader_;
   int32_t width_ = 0;
   int32_t height_ = 0;
   int32_t depth_ = 0;
@@ -65,6 +69,6 @@ class T3dImage : public TInterfacedObject<I3dImage> {
   std::unique_ptr<uint8_t[]> ownedData_;
 };
 
-TRef<I3dImage> CreateImage();
+TRef<I3dImage> CreateImage(const TPictureReader& reader = {});
 
 }  // namespace nt
