@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace nt {
 namespace {
@@ -33,7 +33,7 @@ uint32_t RandSeed() { return seed; }
 void SetRandSeed(uint32_t s) { seed = s; }
 
 void ReseedFromClock() {
-  const platform::TTimeOfDay t = platform::Clock().UtcTimeOfDay();
+  const TTimeOfDay t = Clock().UtcTimeOfDay();
   seed = uint32_t(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
 }
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace nt {
 
 T3dTiming::T3dTiming()
-    : frequency_(platform::Clock().Frequency()), lastCounter_(platform::Clock().Counter()) {}
+    : frequency_(Clock().Frequency()), lastCounter_(Clock().Counter()) {}
 
 void T3dTiming::Reset() {
-  lastCounter_ = platform::Clock().Counter();
+  lastCounter_ = Clock().Counter();
   Tick();
   frameTime_ = 0;
   totalTime_ = 0;
@@ -21,7 +21,7 @@ void T3dTiming::Reset() {
 }
 
 void T3dTiming::Tick() {
-  const int64_t now = platform::Clock().Counter();
+  const int64_t now = Clock().Counter();
   frameTime_ = frequency_ > 0 ? float((long double)(now - lastCounter_) / frequency_) : 0.0f;
   lastCounter_ = now;
   totalTime_ += frameTime_;

@@ -1,5 +1,5 @@
 // The frame timer: frame time, total time and frame rates from the
-// performance counter of platform::Clock().
+// performance counter of Clock().
 #pragma once
 
 #include <array>

@@ -33,7 +33,7 @@ bool ParseSize(std::string_view s, int& width, int& height) {
 }
 
 // "HH:MM:SS.mmm"
-bool ParseClock(std::string_view s, platform::TTimeOfDay& t) {
+bool ParseClock(std::string_view s, TTimeOfDay& t) {
   if (s.size() != 12 || s[2] != ':' || s[5] != ':' || s[8] != '.') return false;
   const auto h = Number<int>(s.substr(0, 2)), m = Number<int>(s.substr(3, 2));
   const auto sec = Number<int>(s.substr(6, 2)), ms = Number<int>(s.substr(9, 3));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/command_line.h"
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "shell/debug_log_address.h"
 
 namespace nt {
@@ -32,7 +32,7 @@ struct TOptions {
   int fps = 30;
   double from = 0, to = 160;
   int width = 800, height = 600;
-  platform::TTimeOfDay clock;
+  TTimeOfDay clock;
   bool overwrite = false;
   bool json = false;
   TDebugLogAddress debugLog;

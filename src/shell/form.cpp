@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "math/color.h"
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/mp3_decoder.h"
 #include "platform/debugger_output.h"
@@ -31,7 +31,7 @@ TForm1::TForm1(platform::TWindow& window, TShowSettings settings, std::unique_pt
 TForm1::~TForm1() {
   // The output plays from soundtrack_; it must stop before that memory goes.
   if (audio_) audio::Shutdown();
-  if (lateStart_) platform::SetClock(nullptr);
+  if (lateStart_) SetClock(nullptr);
   desktop_->RestoreDisplayMode();
   if (cursorHidden_) desktop_->SetScreenCursor(0);
 }
@@ -65,7 +65,7 @@ void TForm1::StartShow() {
 
   TClearValues clear;
   clear.Parts = 1;
-  clear.Color = TColors::HSVAToRGBA(float(platform::Clock().TickCount() % 360), 1, 1, 0);
+  clear.Color = TColors::HSVAToRGBA(float(Clock().TickCount() % 360), 1, 1, 0);
   context_->SetClearValues(clear);
 
   CreateEffects(effects_, device_.get(), context_.get());
@@ -99,8 +99,8 @@ void TForm1::ApplySwapInterval() {
 // soundtrack is passed over to the same moment.
 void TForm1::SkipTo(double seconds) {
   constexpr double kStep = 1.0 / 60;
-  lateStart_ = std::make_unique<TLateStartClock>(platform::Clock());
-  platform::SetClock(lateStart_.get());
+  lateStart_ = std::make_unique<TLateStartClock>(Clock());
+  SetClock(lateStart_.get());
   I3dTiming* timing = device_->GetTiming().get();
   timing->Reset();
   while (timing->GetTotalTime() + kStep / 2 < seconds) {
@@ -120,7 +120,7 @@ void TForm1::RestartShow() {
   context_ = nullptr;
   device_ = nullptr;
   if (lateStart_) {
-    platform::SetClock(nullptr);
+    SetClock(nullptr);
     lateStart_.reset();
   }
   settings_.startSeconds = 0;

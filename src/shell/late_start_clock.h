@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace nt {
 
-class TLateStartClock final : public platform::TClockSource {
+class TLateStartClock final : public TClockSource {
  public:
-  explicit TLateStartClock(platform::TClockSource& real) : real_(real), counter_(real.Counter()) {}
+  explicit TLateStartClock(TClockSource& real) : real_(real), counter_(real.Counter()) {}
 
   void Step(double seconds) { counter_ += int64_t(seconds * double(real_.Frequency())); }
   // From here on: the real clock, shifted to go on from the last step.
@@ -24,10 +24,10 @@ class TLateStartClock final : public platform::TClockSource {
   int64_t Counter() override { return stepping_ ? counter_ : real_.Counter() + offset_; }
   int64_t Frequency() override { return real_.Frequency(); }
   uint32_t TickCount() override { return real_.TickCount(); }
-  platform::TTimeOfDay UtcTimeOfDay() override { return real_.UtcTimeOfDay(); }
+  TTimeOfDay UtcTimeOfDay() override { return real_.UtcTimeOfDay(); }
 
  private:
-  platform::TClockSource& real_;
+  TClockSource& real_;
   int64_t counter_;
   int64_t offset_ = 0;
   bool stepping_ = true;

@@ -3,13 +3,13 @@
 // so the same command renders the same frames.
 #pragma once
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace nt {
 
-class TFixedStepClock final : public platform::TClockSource {
+class TFixedStepClock final : public TClockSource {
  public:
-  TFixedStepClock(int framesPerSecond, platform::TTimeOfDay timeOfDay)
+  TFixedStepClock(int framesPerSecond, TTimeOfDay timeOfDay)
       : fps_(framesPerSecond), timeOfDay_(timeOfDay) {}
 
   // One counter tick is one frame.
@@ -18,11 +18,11 @@ class TFixedStepClock final : public platform::TClockSource {
   int64_t Counter() override { return counter_; }
   int64_t Frequency() override { return fps_; }
   uint32_t TickCount() override { return uint32_t(counter_ * 1000 / fps_); }
-  platform::TTimeOfDay UtcTimeOfDay() override { return timeOfDay_; }
+  TTimeOfDay UtcTimeOfDay() override { return timeOfDay_; }
 
  private:
   int64_t fps_;
-  platform::TTimeOfDay timeOfDay_;
+  TTimeOfDay timeOfDay_;
   int64_t counter_ = 0;
 };
 

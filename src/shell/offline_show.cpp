@@ -11,7 +11,7 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
       picture_(platform::FourThreeArea(settings.width, settings.height)),
       clock_(settings.fps, settings.clock),
       window_(platform::TWindowOptions::Hidden(picture_.width, picture_.height)) {
-  platform::SetClock(&clock_);
+  SetClock(&clock_);
   TShowSettings show;
   show.hideCursor = show.maximize = show.switchDisplayMode = show.playSoundtrack = false;
   show.debugLog = settings.debugLog;
@@ -22,7 +22,7 @@ TOfflineShow::TOfflineShow(const TOfflineSettings& settings)
 // The window and the video subsystem close after this, in that order.
 TOfflineShow::~TOfflineShow() {
   form_.reset();
-  platform::SetClock(nullptr);
+  SetClock(nullptr);
 }
 
 void TOfflineShow::RenderFrame() {

@@ -15,7 +15,7 @@ namespace nt {
 struct TOfflineSettings {
   int fps = 30;
   int width = 800, height = 600;
-  platform::TTimeOfDay clock;
+  TTimeOfDay clock;
   TDebugLogAddress debugLog;
 };
 

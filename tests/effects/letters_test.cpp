@@ -6,7 +6,7 @@
 
 #include "effect_bench.h"
 #include "math/color.h"
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "support/manual_clock.h"
 
 namespace nt {
@@ -16,10 +16,10 @@ class LettersTest : public ::testing::Test {
  protected:
   LettersTest() {
     clock_.timeOfDay = {1, 2, 3, 4};
-    platform::SetClock(&clock_);
+    SetClock(&clock_);
     bench_.Init(effect_, true);
   }
-  ~LettersTest() override { platform::SetClock(nullptr); }
+  ~LettersTest() override { SetClock(nullptr); }
 
   // Draws at a show clock, the start delay being over.
   void DrawAt(float clock) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "effect_bench.h"
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "support/manual_clock.h"
 
 namespace nt {
@@ -36,10 +36,10 @@ TEST_F(VLinesTest, HolesFillDepthOnlyUnderATranslucentSheetAndOpaqueBars) {
 // At midnight UTC the generator is reseeded to 0.
 TEST_F(VLinesTest, InitReseedsThenDrawsEachBarsValuesInOrder) {
   test::TManualClock clock;
-  platform::SetClock(&clock);
+  SetClock(&clock);
   SetRandSeed(12345);
   bench_.Init(effect_, true);
-  platform::SetClock(nullptr);
+  SetClock(nullptr);
   const std::vector<double> r = test::GeneratorValues(0, 4 * 11);
   for (size_t i = 0; i < effect_.Bars.size(); ++i) {
     const auto& bar = effect_.Bars[i];

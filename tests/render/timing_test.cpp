@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "support/manual_clock.h"
 
 namespace nt {
@@ -13,9 +13,9 @@ class TimingTest : public ::testing::Test {
   TimingTest() {
     // Well away from zero, so timing measured from zero rather than from construction shows.
     clock_.counter = 5000;
-    platform::SetClock(&clock_);
+    SetClock(&clock_);
   }
-  ~TimingTest() override { platform::SetClock(nullptr); }
+  ~TimingTest() override { SetClock(nullptr); }
 
   // Advances the counter by `ms` milliseconds, then ticks.
   void Frame(I3dTiming& timing, int64_t ms) {

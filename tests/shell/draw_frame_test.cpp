@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "support/manual_clock.h"
 #include "test_roster.h"
 #include "support/gl_recorder.h"
@@ -42,11 +42,11 @@ TEffectRoster MarkerRoster() {
 class DrawFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetClock(&clock_);
+    SetClock(&clock_);
     setup_ = test::MakeRecordingSetup(800, 600);
     setup_.device->GetTiming()->Reset();
   }
-  void TearDown() override { platform::SetClock(nullptr); }
+  void TearDown() override { SetClock(nullptr); }
 
   // One frame whose timer reads `seconds` of elapsed show time.
   void FrameAt(int64_t milliseconds) {

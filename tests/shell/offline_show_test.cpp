@@ -97,7 +97,7 @@ TEST(OfflineShow, ALateLiveStartShowsTheFrameOfflineRenderingDrawsThere) {
     // A clock of 60 ticks a second that stands still: the late start steps it
     // one tick a frame, and its first shown frame reads exactly kStart.
     TFixedStepClock clock(60, {});
-    platform::SetClock(&clock);
+    SetClock(&clock);
     platform::TOffscreenVideo video;
     platform::TWindow window(platform::TWindowOptions::Hidden(320, 240));
     TShowSettings settings;
@@ -114,7 +114,7 @@ TEST(OfflineShow, ALateLiveStartShowsTheFrameOfflineRenderingDrawsThere) {
           std::copy_n(&rgba[((239 - y) * 320 + x) * 4], 3, &live[(y * 320 + x) * 3]);
     });
     form.DrawFrame();
-    platform::SetClock(nullptr);
+    SetClock(nullptr);
   }
   EXPECT_TRUE(live == offline);
 }

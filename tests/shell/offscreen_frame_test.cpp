@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "support/manual_clock.h"
 #include "test_roster.h"
 #include "platform/window.h"
@@ -25,7 +25,7 @@ TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
   std::string why;
   ASSERT_TRUE(platform::InitVideo("offscreen", &why)) << why;
   test::TManualClock clock;
-  platform::SetClock(&clock);
+  SetClock(&clock);
   {
     platform::TWindow window(platform::TWindowOptions::Hidden(320, 240));
     TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
@@ -50,7 +50,7 @@ TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
     device->GetTiming()->Tick();
     EXPECT_EQ(centre(), (std::array<int, 3>{141, 0, 189}));
   }
-  platform::SetClock(nullptr);
+  SetClock(nullptr);
   platform::QuitVideo();
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace nt::platform {
+namespace nt {
 
 struct TTimeOfDay {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
@@ -24,4 +24,4 @@ TClockSource& Clock();
 // Installs a source (not owned); nullptr restores the real clock.
 void SetClock(TClockSource* source);
 
-}  // namespace nt::platform
+}  // namespace nt

@@ -1,9 +1,9 @@
-#include "platform/clock.h"
+#include "base/clock.h"
 
 #include <chrono>
 #include <ctime>
 
-namespace nt::platform {
+namespace nt {
 namespace {
 
 class TRealClock final : public TClockSource {
@@ -33,4 +33,4 @@ TClockSource* current = &realClock;
 TClockSource& Clock() { return *current; }
 void SetClock(TClockSource* source) { current = source ? source : &realClock; }
 
-}  // namespace nt::platform
+}  // namespace nt
