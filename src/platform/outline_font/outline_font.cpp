@@ -3,8 +3,6 @@
 #include "platform/outline_font/font_registry.h"
 #include "platform/outline_font/freetype_library.h"
 #include "platform/outline_font/glyph_contours.h"
-#include "platform/outline_font/glyph_display_list.h"
-#include "platform/outline_font/glyph_tessellator.h"
 #include "base/exception.h"
 
 namespace nt::platform {
@@ -41,42 +39,25 @@ TOutlineFont::TOutlineFont(std::string_view faceName)
 
 TOutlineFont::~TOutlineFont() { FT_Done_Face(face_); }
 
-const std::vector<TOutlineFont::TGlyphShape>& TOutlineFont::Shapes(size_t count) {
-  if (shapes_.size() >= count) return shapes_;
+std::vector<TOutlineFont::TGlyphOutline> TOutlineFont::Outlines(size_t count) const {
   const double em = face_->units_per_EM;
   const float spaceAdvance = SpaceAdvance(face_, fileName_);
-  TGlyphTessellator tessellator;
-  for (uint32_t code = uint32_t(shapes_.size()); code < count; ++code) {
-    TGlyphShape& shape = shapes_.emplace_back();
+  std::vector<TGlyphOutline> outlines(count);
+  for (uint32_t code = 0; code < count; ++code) {
+    TGlyphOutline& outline = outlines[code];
     const FT_UInt index = FT_Get_Char_Index(face_, code);
     if (index == 0) {
-      shape.metrics = {0, 0, 0, 0, spaceAdvance, 0};
+      outline.metrics = {0, 0, 0, 0, spaceAdvance, 0};
       continue;
     }
     const FT_GlyphSlot slot = LoadGlyph(face_, index, fileName_);
     const FT_Glyph_Metrics& m = slot->metrics;
-    shape.metrics = {float(m.width / em),        float(m.height / em),
-                     float(m.horiBearingX / em), float(m.horiBearingY / em),
-                     float(m.horiAdvance / em),  0};
-    shape.contours = GlyphContours(slot->outline, em, kCurveTolerance);
-    if (!shape.contours.empty()) shape.face = tessellator.Triangulate(shape.contours);
+    outline.metrics = {float(m.width / em),        float(m.height / em),
+                       float(m.horiBearingX / em), float(m.horiBearingY / em),
+                       float(m.horiAdvance / em),  0};
+    outline.contours = GlyphContours(slot->outline, em, kCurveTolerance);
   }
-  return shapes_;
-}
-
-void TOutlineFont::BuildDisplayLists(uint32_t listBase, float depth,
-                                     std::span<TGlyphMetricsFloat> metrics) {
-  const auto& shapes = Shapes(metrics.size());
-  for (uint32_t code = 0; code < metrics.size(); ++code) {
-    const TGlyphShape& shape = shapes[code];
-    metrics[code] = shape.metrics;
-    TGlyphGeometry glyph;
-    glyph.face = shape.face;
-    if (depth > 0) glyph.walls = SideWalls(shape.contours, depth);
-    glyph.depth = depth;
-    glyph.advance = shape.metrics.CellIncX;
-    RecordGlyphList(listBase + code, glyph);
-  }
+  return outlines;
 }
 
 }  // namespace nt::platform

@@ -1,14 +1,14 @@
-#include "platform/outline_font/glyph_display_list.h"
+#include "effects/glyph_display_list.h"
 
 #include "render/opengl/gl_table.h"
 
-namespace nt::platform {
+namespace nt {
 namespace {
 
 void Faces(const TGlyphGeometry& glyph) {
   gl.glBegin(GL_TRIANGLES);
   gl.glNormal3f(0, 0, 1);
-  for (const TPoint2d& p : glyph.face) gl.glVertex3f(float(p.x), float(p.y), 0);
+  for (const platform::TPoint2d& p : glyph.face) gl.glVertex3f(float(p.x), float(p.y), 0);
   if (glyph.depth > 0) {
     // The back face looks along -z, so its triangles run the other way round.
     gl.glNormal3f(0, 0, -1);
@@ -18,9 +18,9 @@ void Faces(const TGlyphGeometry& glyph) {
   gl.glEnd();
 }
 
-void Walls(const std::vector<TWallVertex>& walls) {
+void Walls(const std::vector<platform::TWallVertex>& walls) {
   gl.glBegin(GL_QUADS);
-  for (const TWallVertex& v : walls) {
+  for (const platform::TWallVertex& v : walls) {
     gl.glNormal3f(v.nx, v.ny, v.nz);
     gl.glVertex3f(v.x, v.y, v.z);
   }
@@ -37,4 +37,4 @@ void RecordGlyphList(uint32_t list, const TGlyphGeometry& glyph) {
   gl.glEndList();
 }
 
-}  // namespace nt::platform
+}  // namespace nt

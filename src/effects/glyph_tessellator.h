@@ -9,7 +9,7 @@
 #include "platform/outline_font/outline_geometry.h"
 #include "render/opengl/gl_entry_points.h"
 
-namespace nt::platform {
+namespace nt {
 
 class TGlyphTessellator {
  public:
@@ -20,7 +20,7 @@ class TGlyphTessellator {
 
   // Three points per triangle, counter-clockwise seen from +z. Raises an
   // Exception when the tessellator reports an error.
-  std::vector<TPoint2d> Triangulate(const TContours& contours);
+  std::vector<platform::TPoint2d> Triangulate(const platform::TContours& contours);
 
  private:
   static void Vertex(void* vertex, void* self);
@@ -29,10 +29,10 @@ class TGlyphTessellator {
   static void Error(GLenum code, void* self);
 
   GLUtesselator* tess_ = nullptr;
-  std::vector<TPoint2d> triangles_;
+  std::vector<platform::TPoint2d> triangles_;
   std::vector<GLdouble> input_;  // x, y, z per contour point, fixed while tessellating
   std::deque<std::array<GLdouble, 3>> combined_;  // points added at crossings
   GLenum error_ = 0;
 };
 
-}  // namespace nt::platform
+}  // namespace nt

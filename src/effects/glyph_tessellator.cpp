@@ -1,9 +1,9 @@
-#include "platform/outline_font/glyph_tessellator.h"
+#include "effects/glyph_tessellator.h"
 
 #include "base/exception.h"
 #include "render/opengl/gl_table.h"
 
-namespace nt::platform {
+namespace nt {
 namespace {
 
 // Registering an edge-flag callback makes the tessellator emit separate
@@ -29,17 +29,17 @@ TGlyphTessellator::TGlyphTessellator() : tess_(gl.gluNewTess()) {
 
 TGlyphTessellator::~TGlyphTessellator() { gl.gluDeleteTess(tess_); }
 
-std::vector<TPoint2d> TGlyphTessellator::Triangulate(const TContours& contours) {
+std::vector<platform::TPoint2d> TGlyphTessellator::Triangulate(const platform::TContours& contours) {
   triangles_.clear();
   combined_.clear();
   error_ = 0;
   input_.clear();
-  for (const TContour& c : contours)
-    for (const TPoint2d& p : c) input_.insert(input_.end(), {p.x, p.y, 0.0});
+  for (const platform::TContour& c : contours)
+    for (const platform::TPoint2d& p : c) input_.insert(input_.end(), {p.x, p.y, 0.0});
 
   gl.gluTessBeginPolygon(tess_, this);
   GLdouble* point = input_.data();
-  for (const TContour& c : contours) {
+  for (const platform::TContour& c : contours) {
     gl.gluTessBeginContour(tess_);
     for (size_t i = 0; i < c.size(); ++i, point += 3) gl.gluTessVertex(tess_, point, point);
     gl.gluTessEndContour(tess_);
@@ -65,4 +65,4 @@ void TGlyphTessellator::Error(GLenum code, void* self) {
   static_cast<TGlyphTessellator*>(self)->error_ = code;
 }
 
-}  // namespace nt::platform
+}  // namespace nt
