@@ -17,6 +17,7 @@
 #include "render/interfaces.h"
 #include "render/opengl/device.h"
 #include "render/opengl/gl_table.h"
+#include "shell/opengl_host.h"
 #include "render/image.h"
 
 namespace {
@@ -141,7 +142,7 @@ void PrintRow(const std::string& name, const TSampleSummary& s, std::optional<do
 int Run() {
   const platform::TOffscreenVideo video;
   platform::TWindow window(platform::TWindowOptions::Hidden(Width, Height));
-  TRef<I3dDevice> device = CreateOpenGLDevice();
+  TRef<I3dDevice> device = CreateOpenGLDevice(PlatformOpenGLHost());
   TContextParams params;
   params.DoubleBuffer = 1;
   TRef<I3dContext> context = device->CreateContext(window.Handle(), params);

@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <map>
 #include <utility>
+
+#include "base/exception.h"
 
 namespace nt::platform {
 
@@ -37,5 +40,16 @@ void TDynamicLibrary::Release() {
 }
 
 void* TDynamicLibrary::Symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+
+std::function<void*(const char* name)> ProcessLibrary(const std::string& file) {
+  static std::map<std::string, TDynamicLibrary> kept;
+  TDynamicLibrary& library = kept[file];
+  if (!library.Loaded() && !library.Load(file)) {
+    const std::string why = library.LastError();
+    kept.erase(file);
+    throw Exception(Format("Library %s could not be loaded: %s", file.c_str(), why.c_str()));
+  }
+  return [&library](const char* name) { return library.Symbol(name); };
+}
 
 }  // namespace nt::platform

@@ -1,6 +1,7 @@
 // A shared library loaded at run time. Owns the handle; released on destruction.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ class TDynamicLibrary {
   void* handle_ = nullptr;
   std::string error_;
 };
+
+// A library loaded for the rest of the process (its symbols must stay valid)
+// and a lookup of its symbols; loading the same file again reuses it. Throws
+// nt::Exception "Library FILE could not be loaded: WHY".
+std::function<void*(const char* name)> ProcessLibrary(const std::string& file);
 
 }  // namespace nt::platform

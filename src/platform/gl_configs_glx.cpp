@@ -57,4 +57,11 @@ const char* GlxExtensions(SDL_Window* window) {
   return dpy ? glXQueryExtensionsString(dpy, DefaultScreen(dpy)) : nullptr;
 }
 
+bool GlxVersionAtLeast(SDL_Window* window, int major, int minor) {
+  Display* dpy = window ? X11Display(window) : nullptr;
+  int have[2] = {0, 0};
+  if (!dpy || !glXQueryVersion(dpy, &have[0], &have[1])) return false;
+  return have[0] > major || (have[0] == major && have[1] >= minor);
+}
+
 }  // namespace nt::platform

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,15 +57,15 @@ void Apply(const TGlAttributes& a) {
 
 }  // namespace
 
-TSurfaceHandle GlSurfaceGetDrawable(TWindowHandle wnd) { return wnd; }
+TSurfaceHandle surfGetDrawable(TWindowHandle wnd) { return wnd; }
 
-int GlSurfaceDescribePixelFormat(TSurfaceHandle dc, int index, TPixelFormatDescriptor* out) {
+int surfDescribePixelFormat(TSurfaceHandle dc, int index, TPixelFormatDescriptor* out) {
   const auto& configs = Configs(Window(dc));
   if (out && index >= 1 && size_t(index) <= configs.size()) *out = configs[size_t(index) - 1];
   return int(configs.size());
 }
 
-bool GlSurfaceSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDescriptor* pfd) {
+bool surfSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDescriptor* pfd) {
   TWindow* window = Window(dc);
   const auto& configs = Configs(window);
   if (!window || index < 1 || size_t(index) > configs.size()) return false;
@@ -77,38 +78,38 @@ bool GlSurfaceSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDes
   return true;
 }
 
-TGLContextHandle GlSurfaceCreateContext(TSurfaceHandle dc) {
+TGLContextHandle surfCreateContext(TSurfaceHandle dc) {
   TWindow* window = Window(dc);
   return window ? SDL_GL_CreateContext(window->Native()) : nullptr;
 }
 
-bool GlSurfaceDeleteContext(TGLContextHandle rc) {
+bool surfDeleteContext(TGLContextHandle rc) {
   if (!rc) return false;
   SDL_GL_DeleteContext(rc);
   return true;
 }
 
-bool GlSurfaceMakeCurrent(TSurfaceHandle dc, TGLContextHandle rc) {
+bool surfMakeCurrent(TSurfaceHandle dc, TGLContextHandle rc) {
   TWindow* window = Window(dc);
   return SDL_GL_MakeCurrent(window ? window->Native() : nullptr, rc) == 0;
 }
 
-bool GlSurfaceSwapBuffers(TSurfaceHandle dc) {
+bool surfSwapBuffers(TSurfaceHandle dc) {
   TWindow* window = Window(dc);
   if (!window) return false;
   SDL_GL_SwapWindow(window->Native());
   return true;
 }
 
-void* GlSurfaceGetProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* surfGetProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
 
-const char* GlSurfaceGetExtensionsString(TSurfaceHandle dc) {
+const char* surfGetExtensionsString(TSurfaceHandle dc) {
   TWindow* window = Window(dc);
   if (!window) return nullptr;
   return OnX11() ? GlxExtensions(window->Native()) : EglExtensions();
 }
 
-bool GlSurfaceGetClientArea(TWindowHandle wnd, TClientArea* area) {
+bool surfGetClientArea(TWindowHandle wnd, TClientArea* area) {
   TWindow* window = Window(wnd);
   if (!window || !area) return false;
   const TPictureArea picture = window->PictureArea();
@@ -116,8 +117,26 @@ bool GlSurfaceGetClientArea(TWindowHandle wnd, TClientArea* area) {
   return true;
 }
 
-void GlSurfaceMakeWindowFullscreen(TWindowHandle wnd) {
+void surfMakeWindowFullscreen(TWindowHandle wnd) {
   if (TWindow* window = Window(wnd)) window->CoverDesktop();
+}
+
+bool surfSupports(TSurfaceFeature feature) {
+  switch (feature) {
+    case sfPixelFormatQuery:
+    case sfPixelBuffers:
+      // EGL has both from its first version, GLX from 1.3.
+      return !OnX11() || GlxVersionAtLeast(SDL_GL_GetCurrentWindow(), 1, 3);
+  }
+  return false;
+}
+
+void* GlSurfaceEntry(const char* name) {
+#define NT_SURFACE_ENTRY(ret, call, params, args) \
+  if (std::strcmp(name, #call) == 0) return reinterpret_cast<void*>(&call);
+  NT_GL_SURFACE(NT_SURFACE_ENTRY)
+#undef NT_SURFACE_ENTRY
+  return nullptr;
 }
 
 }  // namespace nt::platform

@@ -1,23 +1,17 @@
-// The GL surface: pixel formats, rendering contexts and buffer swaps of a
-// platform window (SDL2 over GLX or EGL). These functions fill the surface
-// entries of the OpenGL entry-point table; nothing calls them directly.
+// The window system's calls to OpenGL (base/gl_surface.h lists them) on SDL2
+// over GLX or EGL: pixel formats, rendering contexts and buffer swaps of a
+// platform window. Whoever makes the OpenGL device hands them over by name.
 #pragma once
 
-#include "render/opengl/gl_entry_points.h"
+#include "base/gl_surface.h"
 
 namespace nt::platform {
 
-TSurfaceHandle GlSurfaceGetDrawable(TWindowHandle wnd);
-// Returns the number of formats; fills *out for 1-based index (when out is not null).
-int GlSurfaceDescribePixelFormat(TSurfaceHandle dc, int index, TPixelFormatDescriptor* out);
-bool GlSurfaceSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDescriptor* pfd);
-TGLContextHandle GlSurfaceCreateContext(TSurfaceHandle dc);
-bool GlSurfaceDeleteContext(TGLContextHandle rc);
-bool GlSurfaceMakeCurrent(TSurfaceHandle dc, TGLContextHandle rc);
-bool GlSurfaceSwapBuffers(TSurfaceHandle dc);
-void* GlSurfaceGetProcAddress(const char* name);
-const char* GlSurfaceGetExtensionsString(TSurfaceHandle dc);
-bool GlSurfaceGetClientArea(TWindowHandle wnd, TClientArea* area);
-void GlSurfaceMakeWindowFullscreen(TWindowHandle wnd);
+#define NT_PLATFORM_SURFACE_CALL(ret, name, params, args) ret name params;
+NT_GL_SURFACE(NT_PLATFORM_SURFACE_CALL)
+#undef NT_PLATFORM_SURFACE_CALL
+
+// The call of this name from the list; null for any other name.
+void* GlSurfaceEntry(const char* name);
 
 }  // namespace nt::platform

@@ -7,11 +7,6 @@
 namespace nt {
 namespace {
 
-SDL_Window* ModeWindow() {
-  platform::TWindow* w = platform::MainWindow();
-  return w ? w->Native() : nullptr;
-}
-
 // A driver that offers a single mode (Xvfb) or none (offscreen) cannot switch.
 bool CanSwitchModes(SDL_Window* window) {
   if (!window || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
@@ -36,7 +31,7 @@ void TResChange::SetHeight(int32_t v) { Store(height_, DM_PELSHEIGHT, v); }
 void TResChange::SetRefreshRate(int32_t v) { Store(rate_, DM_DISPLAYFREQUENCY, v); }
 
 int32_t TResChange::Apply() {
-  SDL_Window* window = ModeWindow();
+  SDL_Window* window = window_.Native();
   if (!CanSwitchModes(window)) return DISP_CHANGE_SUCCESSFUL;
   const int display = SDL_GetWindowDisplayIndex(window);
   SDL_DisplayMode want{}, current{};
@@ -53,7 +48,7 @@ int32_t TResChange::Apply() {
 }
 
 int32_t TResChange::Restore() {
-  SDL_Window* window = ModeWindow();
+  SDL_Window* window = window_.Native();
   if (!CanSwitchModes(window)) return DISP_CHANGE_SUCCESSFUL;
   return SDL_SetWindowFullscreen(window, 0) == 0 ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
 }

@@ -7,6 +7,10 @@
 
 namespace nt {
 
+namespace platform {
+class TWindow;
+}
+
 class TResChange {
  public:
   static constexpr uint32_t DM_BITSPERPEL = 0x40000;
@@ -16,7 +20,8 @@ class TResChange {
   static constexpr int32_t DISP_CHANGE_SUCCESSFUL = 0;
   static constexpr int32_t DISP_CHANGE_FAILED = -1;
 
-  TResChange() = default;
+  // The mode belongs to this window's display; the window must outlive the switch.
+  explicit TResChange(platform::TWindow& window) : window_(window) {}
   ~TResChange();
   TResChange(const TResChange&) = delete;
   TResChange& operator=(const TResChange&) = delete;
@@ -35,6 +40,7 @@ class TResChange {
  private:
   void Store(int32_t& field, uint32_t bit, int32_t v);
 
+  platform::TWindow& window_;
   uint32_t fields_ = 0;
   int32_t width_ = 0, height_ = 0, bits_ = 0, rate_ = 0;
 };

@@ -194,13 +194,6 @@ void PollEvents(TWindow& window) {
   while (SDL_PollEvent(&e)) Dispatch(window, e);
 }
 
-namespace {
-TWindow* mainWindow = nullptr;
-}
-
-void SetMainWindow(TWindow* window) { mainWindow = window; }
-TWindow* MainWindow() { return mainWindow; }
-
 void SetScreenCursor(int cursor) { SDL_ShowCursor(cursor < 0 ? SDL_DISABLE : SDL_ENABLE); }
 
 bool SetSwapInterval(int interval, std::string* why) {

@@ -126,10 +126,6 @@ class TWindow {
 // Delivers every pending event to the window's handlers.
 void PollEvents(TWindow& window);
 
-// The window whose display mode the display-mode switcher changes.
-void SetMainWindow(TWindow* window);
-TWindow* MainWindow();
-
 // The screen cursor: -1 hidden, 0 the default arrow.
 void SetScreenCursor(int cursor);
 

@@ -11,7 +11,7 @@
 
 namespace nt {
 
-class TResChange;                // display-mode switcher (platform)
+class TDisplayModeSwitch;        // display-mode switcher (the platform's, handed over)
 class TStream;                   // byte stream (resources)
 class TBitmap;                   // decoded picture (resources)
 class T3dOpenglPixelformats;     // pixel format list (render/opengl)
@@ -270,7 +270,7 @@ struct I3dOpenglDeviceAccess : IUnknownBase {
   static constexpr TGuid IID = MakeGuid("{C6AD3552-FE71-4AD5-8180-A6B5A8BCD7E3}");
   using Parent = IUnknownBase;
   virtual T3dOpenglPixelformats* GetPixelformats(TSurfaceHandle dc) = 0;
-  virtual TResChange* AcquireResChange() = 0;
+  virtual TDisplayModeSwitch* AcquireResChange() = 0;
 };
 
 struct I3dOpenglContextAccess : IUnknownBase {

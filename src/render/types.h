@@ -5,14 +5,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "base/gl_surface.h"
 #include "math/geometry_types.h"
 
 namespace nt {
-
-// Platform objects the layer only passes around.
-using TWindowHandle = void*;     // the platform window
-using TSurfaceHandle = void*;    // a window's drawable (the device context of the original design)
-using TGLContextHandle = void*;  // an OpenGL rendering context
 
 enum TPrimitiveKind : uint8_t {
   pkPoints = 0,

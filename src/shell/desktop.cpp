@@ -3,7 +3,7 @@
 namespace nt {
 
 void TWindowDesktop::SwitchDisplayMode(int width, int height, int bitsPerPixel) {
-  resChange_ = std::make_unique<TResChange>();
+  resChange_ = std::make_unique<TResChange>(window_);
   resChange_->SetWidth(width);
   resChange_->SetHeight(height);
   resChange_->SetBitsPerPixel(bitsPerPixel);

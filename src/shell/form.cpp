@@ -11,8 +11,8 @@
 #include "platform/net/net_debug.h"
 #include "render/opengl/device.h"
 #include "resources/flexible_stream.h"
-#include "resources/image_decoder.h"
 #include "shell/draw_frame.h"
+#include "shell/opengl_host.h"
 #include "shell/soundtrack.h"
 
 namespace nt {
@@ -164,7 +164,7 @@ void TForm1::LoadSoundtrack() {
 }
 
 void TForm1::CreateRenderer() {
-  device_ = CreateOpenGLDevice(DataFilePictures());
+  device_ = CreateOpenGLDevice(PlatformOpenGLHost());
   TContextParams params;
   params.DoubleBuffer = 1;
   params.NoInit = false;

@@ -76,7 +76,6 @@ int RunShow(const TOptions& options) {
   TDisplayVideo video;
   CheckDisplay(options);
   platform::TWindow window(WindowOptions(options));
-  platform::SetMainWindow(&window);
   int status = 0;
   {
     TForm1 form(window, ShowSettings(options), std::make_unique<TWindowDesktop>(window));
@@ -93,7 +92,6 @@ int RunShow(const TOptions& options) {
       status = 1;
     }
   }
-  platform::SetMainWindow(nullptr);
   return status;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/net/value_datagram.h"
 #include "platform/window.h"
 #include "render/opengl/device.h"
-#include "resources/image_decoder.h"
+#include "support/platform_gl.h"
 #include "support/net_test_viewer.h"
 
 namespace nt {
@@ -196,7 +196,7 @@ TEST(BubbleOutline, NoOutlinePixelLiesInsideTheUnion) {
   constexpr int kWidth = 800, kHeight = 600;
   platform::TOffscreenVideo video;
   platform::TWindow window(platform::TWindowOptions::Hidden(kWidth, kHeight));
-  TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  TRef<I3dDevice> device = CreateOpenGLDevice(test::PlatformGLHost());
   TContextParams params;
   params.DoubleBuffer = 1;
   TRef<I3dContext> context = device->CreateContext(window.Handle(), params);

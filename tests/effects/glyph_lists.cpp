@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "render/opengl/gl_loader.h"
+#include "platform/dynamic_library.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt::test {
@@ -22,7 +22,7 @@ bool InTriangle(const TPoint3& a, const TPoint3& b, const TPoint3& c, double x, 
 }  // namespace
 
 void UseRealTessellator() {
-  const TSymbolLookup glu = OpenGLLibrary("libGLU.so.1");
+  const auto glu = platform::ProcessLibrary("libGLU.so.1");
 #define NT_BIND_TESS(name) gl.name = reinterpret_cast<decltype(gl.name)>(glu(#name));
   NT_BIND_TESS(gluNewTess)
   NT_BIND_TESS(gluDeleteTess)

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/window.h"
+
 namespace nt {
 namespace {
 
+// A window on the offscreen driver, which has one display mode.
+struct TOffscreenWindow {
+  platform::TOffscreenVideo video;
+  platform::TWindow window{platform::TWindowOptions::Hidden(64, 48)};
+};
+
 TEST(ResChange, RequestHoldsOnlyNonZeroSettings) {
-  TResChange r;
+  TOffscreenWindow w;
+  TResChange r(w.window);
   EXPECT_EQ(r.Fields(), 0u);
   r.SetWidth(800);
   r.SetHeight(600);
@@ -20,9 +29,10 @@ TEST(ResChange, RequestHoldsOnlyNonZeroSettings) {
   EXPECT_EQ(r.Height(), 600);
 }
 
-// Without a window or a driver that can switch modes, switching is a successful no-op.
+// With a driver that cannot switch modes, switching is a successful no-op.
 TEST(ResChange, NothingToSwitchReportsSuccess) {
-  TResChange r;
+  TOffscreenWindow w;
+  TResChange r(w.window);
   r.SetWidth(800);
   EXPECT_EQ(r.Apply(), TResChange::DISP_CHANGE_SUCCESSFUL);
   EXPECT_EQ(r.Restore(), TResChange::DISP_CHANGE_SUCCESSFUL);

@@ -181,6 +181,14 @@ struct TReply<&TGLTable::surfGetProcAddress> {
   }
 };
 
+template <>
+struct TReply<&TGLTable::surfSupports> {
+  template <class R>
+  static R Call(TSurfaceFeature feature) {
+    return Active().Supports(feature);
+  }
+};
+
 // No surface extensions: an empty list rather than a null pointer.
 template <>
 struct TReply<&TGLTable::surfGetExtensionsString> {
@@ -302,7 +310,8 @@ TRecordingSetup MakeRecordingSetup(int width, int height) {
   if (!recorder) throw std::logic_error("MakeRecordingSetup needs an active TGLRecorder");
   recorder->SetClientSize(width, height);
   TRecordingSetup setup;
-  setup.device = CreateOpenGLDevice(DataFilePictures());
+  // No lookups: the recording table stays; pictures come from the data files.
+  setup.device = CreateOpenGLDevice({{}, DataFilePictures(), {}});
   TContextParams params;
   params.DoubleBuffer = 1;
   setup.context = setup.device->CreateContext(kRecordingWindow, params);

@@ -61,6 +61,8 @@ class TGLRecorder {
   }
   // surfGetProcAddress answers null for these names (default: every name resolves).
   void SetMissingEntryPoints(std::set<std::string> names) { missing_ = std::move(names); }
+  // surfSupports answers false for these features (default: the window system has all).
+  void SetUnsupportedFeatures(std::set<TSurfaceFeature> features) { unsupported_ = std::move(features); }
 
   // The recorder that records now; null when none is installed.
   static TGLRecorder* Active();
@@ -76,6 +78,7 @@ class TGLRecorder {
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
   bool IsMissing(const char* name) const { return missing_.count(name) > 0; }
+  bool Supports(TSurfaceFeature f) const { return unsupported_.count(f) == 0; }
 
  private:
   std::vector<TGLCall> calls_;
@@ -85,6 +88,7 @@ class TGLRecorder {
   std::map<GLenum, std::vector<GLfloat>> floats_;
   std::vector<TPixelFormatDescriptor> pixelFormats_;
   std::set<std::string> missing_;
+  std::set<TSurfaceFeature> unsupported_;
   int clientWidth_ = 800, clientHeight_ = 600;
   GLuint nextName_ = 1;
 

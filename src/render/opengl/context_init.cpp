@@ -1,5 +1,5 @@
-#include "platform/res_change.h"
 #include "base/exception.h"
+#include "render/display_mode_switch.h"
 #include "render/opengl/context.h"
 #include "render/opengl/gl_loader.h"
 #include "render/opengl/gl_table.h"
@@ -28,7 +28,7 @@ void T3dOpenglContext::TakeFullscreen(const TContextParams& p) {
   if (p.Width >= 1 && p.Height >= 1) {
     const TRef<I3dOpenglDeviceAccess> device = QueryAs<I3dOpenglDeviceAccess>(device_);
     // Only the device's first full-screen context switches the display mode.
-    if (TResChange* mode = device ? device->AcquireResChange() : nullptr) {
+    if (TDisplayModeSwitch* mode = device ? device->AcquireResChange() : nullptr) {
       mode->SetWidth(p.Width);
       mode->SetHeight(p.Height);
       mode->SetBitsPerPixel(p.BitsPerPixel);

@@ -9,17 +9,16 @@
 
 namespace nt {
 
-T3dOpenGLDevice::T3dOpenGLDevice(TPictureReader pictures) : pictures_(std::move(pictures)), timing_(CreateTiming()) {}
+T3dOpenGLDevice::T3dOpenGLDevice(TOpenGLHost host) : host_(std::move(host)), timing_(CreateTiming()) {}
 
-TRef<I3dDevice> CreateOpenGLDevice(const TPictureReader& pictures) {
-  return TRef<I3dDevice>(new T3dOpenGLDevice(pictures));
-}
+TRef<I3dDevice> CreateOpenGLDevice(const TOpenGLHost& host) { return TRef<I3dDevice>(new T3dOpenGLDevice(host)); }
 
 TRef<I3dContext> T3dOpenGLDevice::CreateContext(TWindowHandle wnd, const TContextParams& params) {
   TRef<I3dContext> context;
   if (contexts_.empty()) {
     // The context reaches the window through the surface entries of the table.
-    LoadOpenGL();
+    if (host_.gl.core) LoadOpenGL(host_.gl);
+    window_ = wnd;
     context = CreateOpenglContext();
     context->SetDevice(this);
     context->SetWindowHandle(wnd);
@@ -70,7 +69,7 @@ TRef<I3dTexture> T3dOpenGLDevice::CreateTextureFromFile(const char* fileName, in
                                                         uint8_t format, uint8_t kind, uint8_t skip) {
   if (skip) return nullptr;
   T3dTextureParams params;
-  params.Image = CreateImage(pictures_);
+  params.Image = CreateImage(host_.pictures);
   params.Image->LoadFromFileName(fileName);
   params.Image->FlipVertical();
   params.Mipmap = TMipmapMode(mipmap);
@@ -89,9 +88,9 @@ T3dOpenglPixelformats* T3dOpenGLDevice::GetPixelformats(TSurfaceHandle dc) {
   return pixelformats_.get();
 }
 
-TResChange* T3dOpenGLDevice::AcquireResChange() {
-  if (resChange_) return nullptr;
-  resChange_ = std::make_unique<TResChange>();
+TDisplayModeSwitch* T3dOpenGLDevice::AcquireResChange() {
+  if (resChange_ || !host_.displayModeSwitch) return nullptr;
+  resChange_ = host_.displayModeSwitch(window_);
   return resChange_.get();
 }
 

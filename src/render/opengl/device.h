@@ -2,19 +2,31 @@
 // context (and offscreen contexts sharing it), textures and the frame timer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/res_change.h"
+#include "render/display_mode_switch.h"
 #include "render/image.h"
 #include "render/interfaces.h"
+#include "render/opengl/gl_loader.h"
 #include "render/opengl/pixel_formats.h"
 
 namespace nt {
 
+// What the device needs from the layers beside and below it, handed over by
+// whoever makes it: where OpenGL's entry points are found (no lookups: the
+// table is filled already, as the tests' recorder does), how textures read
+// picture files, and the display-mode switch a full-screen context asks for.
+struct TOpenGLHost {
+  TGLLookups gl;
+  TPictureReader pictures;
+  std::function<std::unique_ptr<TDisplayModeSwitch>(TWindowHandle window)> displayModeSwitch;
+};
+
 class T3dOpenGLDevice final : public TInterfacedObject<I3dDevice, I3dOpenglDeviceAccess> {
  public:
-  explicit T3dOpenGLDevice(TPictureReader pictures);
+  explicit T3dOpenGLDevice(TOpenGLHost host);
 
   // I3dDevice
   TRef<I3dContext> GetMainContext() override { return mainContext_; }
@@ -34,7 +46,7 @@ class T3dOpenGLDevice final : public TInterfacedObject<I3dDevice, I3dOpenglDevic
   // Enumerated on the first call; the cached list afterwards (dc is then not read).
   T3dOpenglPixelformats* GetPixelformats(TSurfaceHandle dc) override;
   // The device's mode switcher on the first call, null on every later one.
-  TResChange* AcquireResChange() override;
+  TDisplayModeSwitch* AcquireResChange() override;
 
  private:
   ~T3dOpenGLDevice() override = default;
@@ -44,15 +56,15 @@ class T3dOpenGLDevice final : public TInterfacedObject<I3dDevice, I3dOpenglDevic
 
   // Declared first so that they go last: the contexts go before the mode
   // switcher, which puts the desktop mode back.
-  TPictureReader pictures_;
+  TOpenGLHost host_;
+  TWindowHandle window_ = nullptr;  // the first context's, which a full-screen mode belongs to
   std::unique_ptr<T3dOpenglPixelformats> pixelformats_;
-  std::unique_ptr<TResChange> resChange_;
+  std::unique_ptr<TDisplayModeSwitch> resChange_;
   TRef<I3dContext> mainContext_;
   std::vector<TRef<I3dContext>> contexts_;  // in creation order; keeps them alive
   TRef<I3dTiming> timing_;
 };
 
-// pictures: how the device's textures read picture files.
-TRef<I3dDevice> CreateOpenGLDevice(const TPictureReader& pictures = {});
+TRef<I3dDevice> CreateOpenGLDevice(const TOpenGLHost& host);
 
 }  // namespace nt

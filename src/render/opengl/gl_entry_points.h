@@ -1,41 +1,15 @@
-// The OpenGL, GLU and GL-surface entry points the program loads, each listed once.
-// Each X-list row is X(return type, name, (parameters), (argument names)).
-// The table (gl_table.h), its loader and the test recorder are generated from
-// these lists, so an entry point cannot be used without being loaded and checked.
+// The OpenGL, GLU and extension entry points the program loads, each listed
+// once; the window system's calls are listed in base/gl_surface.h. Each X-list
+// row is X(return type, name, (parameters), (argument names)). The table
+// (gl_table.h), its loader and the test recorder are generated from these
+// lists, so an entry point cannot be used without being loaded and checked.
 #pragma once
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/glu.h>
 
-#include "render/types.h"
-
-namespace nt {
-
-// Pixel format description filled by the GL surface (our stand-in for the
-// platform's 40-byte descriptor). Flag values follow the classic descriptor.
-struct TPixelFormatDescriptor {
-  uint32_t Flags = 0;
-  uint8_t ColorBits = 0, AlphaBits = 0, DepthBits = 0, StencilBits = 0;
-  int32_t Native = 0;  // the surface's own identifier of the configuration
-};
-// Where a window's picture goes: the whole drawable, or for a window that keeps
-// a 4:3 picture the largest 4:3 rectangle centred in it, the rest left black.
-// Counted as OpenGL counts window coordinates, from the bottom left.
-struct TClientArea {
-  int32_t X = 0, Y = 0, Width = 0, Height = 0;  // the picture
-  int32_t FullWidth = 0, FullHeight = 0;        // the whole drawable
-  bool Framed() const { return Width != FullWidth || Height != FullHeight; }
-};
-
-constexpr uint32_t PFD_DOUBLEBUFFER = 0x1;
-constexpr uint32_t PFD_STEREO = 0x2;
-constexpr uint32_t PFD_DRAW_TO_WINDOW = 0x4;
-constexpr uint32_t PFD_DRAW_TO_BITMAP = 0x8;
-constexpr uint32_t PFD_GENERIC_FORMAT = 0x40;
-constexpr uint32_t PFD_GENERIC_ACCELERATED = 0x1000;
-
-}  // namespace nt
+#include "base/gl_surface.h"
 
 // Core OpenGL 1.1, from libGL.so.1.
 #define NT_GL_CORE(X)                                                                            \
@@ -195,20 +169,3 @@ constexpr uint32_t PFD_GENERIC_ACCELERATED = 0x1000;
   X(void, glSecondaryColor3ubEXT, (GLubyte r, GLubyte g, GLubyte b), (r, g, b))                  \
   X(void, glSecondaryColorPointerEXT, (GLint size, GLenum type, GLsizei stride, const void* p),  \
     (size, type, stride, p))
-
-// The GL surface: what the original reached through WGL and GDI. Filled from
-// the platform layer (SDL2 with GLX or EGL).
-#define NT_GL_SURFACE(X)                                                                         \
-  X(nt::TSurfaceHandle, surfGetDrawable, (nt::TWindowHandle wnd), (wnd))                         \
-  X(int, surfDescribePixelFormat,                                                                \
-    (nt::TSurfaceHandle dc, int index, nt::TPixelFormatDescriptor* out), (dc, index, out))       \
-  X(bool, surfSetPixelFormat, (nt::TSurfaceHandle dc, int index, const nt::TPixelFormatDescriptor* pfd), \
-    (dc, index, pfd))                                                                            \
-  X(nt::TGLContextHandle, surfCreateContext, (nt::TSurfaceHandle dc), (dc))                      \
-  X(bool, surfDeleteContext, (nt::TGLContextHandle rc), (rc))                                    \
-  X(bool, surfMakeCurrent, (nt::TSurfaceHandle dc, nt::TGLContextHandle rc), (dc, rc))           \
-  X(bool, surfSwapBuffers, (nt::TSurfaceHandle dc), (dc))                                        \
-  X(void*, surfGetProcAddress, (const char* name), (name))                                       \
-  X(const char*, surfGetExtensionsString, (nt::TSurfaceHandle dc), (dc))                         \
-  X(bool, surfGetClientArea, (nt::TWindowHandle wnd, nt::TClientArea* area), (wnd, area))          \
-  X(void, surfMakeWindowFullscreen, (nt::TWindowHandle wnd), (wnd))

@@ -1,28 +1,29 @@
-// Binds the OpenGL entry-point table (gl_table.h) at run time and probes the
-// extensions once a rendering context is current.
+// Binds the OpenGL entry-point table (gl_table.h) at run time: every core, GLU
+// and window-system entry by name, through lookups the platform hands over (as
+// raylib's rlLoadExtensions takes SDL_GL_GetProcAddress), and the extension
+// entry points once a rendering context is current.
 #pragma once
 
 #include <functional>
-#include <string>
 
 namespace nt {
 
-// Looks a symbol up in one library; null when the library lacks it.
+// Looks a symbol up by name; null when there is none.
 using TSymbolLookup = std::function<void*(const char* name)>;
 
-// Fills the table from "libGL.so.1", "libGLU.so.1" and the platform GL surface.
-// The table is filled once per process: a table already filled is kept.
-// Throws when a library or one of its entry points is missing.
-void LoadOpenGL();
+// Where each kind of entry point is found.
+struct TGLLookups {
+  TSymbolLookup core;     // OpenGL itself ("libGL.so.1")
+  TSymbolLookup glu;      // GLU ("libGLU.so.1")
+  TSymbolLookup surface;  // the window system's calls, as base/gl_surface.h names them
+};
 
-// Loads an OpenGL library and keeps it for the life of the process; the lookup
-// reads its symbols. Throws "OpenGL library <file> could not be loaded: <why>".
-TSymbolLookup OpenGLLibrary(const std::string& file);
-
-// Fills the core entries from `core` and the GLU entries from `glu`, in list
-// order. Throws "OpenGL entry point <name> is missing" at the first absent one,
-// leaving the table untouched.
-void BindLibraryEntryPoints(const TSymbolLookup& core, const TSymbolLookup& glu);
+// Binds every core, GLU and surface entry point in list order. Throws one
+// exception naming every entry point the lookups lack, leaving the table as
+// it was.
+void BindEntryPoints(const TGLLookups& lookups);
+// BindEntryPoints once per process: later calls keep the table.
+void LoadOpenGL(const TGLLookups& lookups);
 
 // Fetches the extension entry points through gl.surfGetProcAddress and sets the
 // extension states. Needs a current rendering context.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "render/opengl/gl_loader.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt {
@@ -28,7 +27,6 @@ void T3dPixelformats::AddFormat(std::unique_ptr<T3dPixelformat> format) {
 }
 
 void T3dOpenglPixelformats::Enumerate(TSurfaceHandle dc) {
-  LoadOpenGL();
   const int count = gl.surfDescribePixelFormat(dc, 0, nullptr);
   for (int index = 1; index <= count; ++index) {
     TPixelFormatDescriptor descriptor{};

@@ -1,10 +1,12 @@
 #include "render/opengl/device.h"
-#include "resources/image_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "render/display_mode_switch.h"
 
 #include "recorded_context.h"
 #include "base/exception.h"
@@ -15,6 +17,37 @@ namespace {
 
 using test::kRecordingWindow;
 using test::TGLRecorder;
+
+// What a full-screen context asked of the display-mode switch it was given.
+struct TModeRequest {
+  int32_t width = 0, height = 0, bits = 0, rate = 0;
+  int applied = 0;
+  TWindowHandle window = nullptr;
+};
+
+class TNotingModeSwitch final : public TDisplayModeSwitch {
+ public:
+  explicit TNotingModeSwitch(TModeRequest& r) : r_(r) {}
+  void SetWidth(int32_t v) override { r_.width = v; }
+  void SetHeight(int32_t v) override { r_.height = v; }
+  void SetBitsPerPixel(int32_t v) override { r_.bits = v; }
+  void SetRefreshRate(int32_t v) override { r_.rate = v; }
+  int32_t Apply() override { return ++r_.applied, 0; }
+
+ private:
+  TModeRequest& r_;
+};
+
+// A host over the active recorder (no lookups: its table stays) whose mode switches note what they are asked.
+TOpenGLHost RecordingHost(TModeRequest* request = nullptr) {
+  TOpenGLHost host;
+  if (request)
+    host.displayModeSwitch = [request](TWindowHandle window) {
+      request->window = window;
+      return std::make_unique<TNotingModeSwitch>(*request);
+    };
+  return host;
+}
 
 TPixelFormatDescriptor Descriptor(uint32_t flags, uint8_t color, uint8_t depth = 24) {
   TPixelFormatDescriptor d;
@@ -28,7 +61,7 @@ TPixelFormatDescriptor Descriptor(uint32_t flags, uint8_t color, uint8_t depth =
 int ChosenFormat(const std::vector<TPixelFormatDescriptor>& formats, const TContextParams& params) {
   TGLRecorder recorder;
   recorder.SetPixelFormats(formats);
-  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost());
   const TRef<I3dContext> context = device->CreateContext(kRecordingWindow, params);
   const int index = QueryAs<I3dOpenglContextAccess>(context)->GetPixelFormatIndex();
   const auto set = recorder.Named("surfSetPixelFormat");
@@ -67,7 +100,7 @@ TEST(ContextInitialize, ChoosesThePixelFormatByPreference) {
 
 TEST(ContextInitialize, SetsTheFormatCreatesTheContextThenLoadsExtensions) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost());
   TContextParams params;
   params.DoubleBuffer = 1;
   const TRef<I3dContext> context = device->CreateContext(kRecordingWindow, params);
@@ -89,7 +122,7 @@ TEST(ContextInitialize, ReportsMissingFormatOrContext) {
   {
     TGLRecorder recorder;
     recorder.SetPixelFormats({});
-    const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+    const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost());
     try {
       device->CreateContext(kRecordingWindow, {});
       FAIL() << "no exception";
@@ -101,7 +134,7 @@ TEST(ContextInitialize, ReportsMissingFormatOrContext) {
   {
     TGLRecorder recorder;
     gl.surfCreateContext = [](TSurfaceHandle) -> TGLContextHandle { return nullptr; };
-    const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+    const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost());
     try {
       device->CreateContext(kRecordingWindow, {});
       FAIL() << "no exception";
@@ -113,7 +146,7 @@ TEST(ContextInitialize, ReportsMissingFormatOrContext) {
 
 TEST(ContextInitialize, NoInitDoesNothing) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost());
   TContextParams params;
   params.NoInit = true;
   device->CreateContext(kRecordingWindow, params);
@@ -124,24 +157,32 @@ TEST(ContextInitialize, NoInitDoesNothing) {
 
 TEST(ContextInitialize, FullscreenWithoutSizeOnlyCoversTheDesktop) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  TModeRequest request;
+  const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost(&request));
   TContextParams params;
   params.Fullscreen = true;
   device->CreateContext(kRecordingWindow, params);
   EXPECT_EQ(recorder.Count("surfMakeWindowFullscreen"), 1u);
+  EXPECT_EQ(request.applied, 0);
   EXPECT_NE(QueryAs<I3dOpenglDeviceAccess>(device)->AcquireResChange(), nullptr)
       << "the mode switcher was not taken";
 }
 
 TEST(ContextInitialize, FullscreenWithSizeTakesTheModeSwitcher) {
   TGLRecorder recorder;
-  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  TModeRequest request;
+  const TRef<I3dDevice> device = CreateOpenGLDevice(RecordingHost(&request));
   TContextParams params;
   params.Fullscreen = true;
   params.Width = 800;
   params.Height = 600;
+  params.BitsPerPixel = 32;
+  params.Frequency = 75;
   device->CreateContext(kRecordingWindow, params);
   EXPECT_EQ(recorder.Count("surfMakeWindowFullscreen"), 1u);
+  EXPECT_EQ((std::vector<int32_t>{request.width, request.height, request.bits, request.rate, request.applied}),
+            (std::vector<int32_t>{800, 600, 32, 75, 1}));
+  EXPECT_EQ(request.window, kRecordingWindow);
   EXPECT_EQ(QueryAs<I3dOpenglDeviceAccess>(device)->AcquireResChange(), nullptr);
 }
 

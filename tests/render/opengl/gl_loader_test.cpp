@@ -67,8 +67,6 @@ TEST(LoadExtensions, SetsStatesFromStringAndEntryPoints) {
        {6, 0, 0, 0, 0, 0, 6, 6, 6}},
       {"multitexture neither", "", noMultitexture, {0, 0, 0, 0, 0, 0, 6, 6, 6}},
       {"client texture missing", "", {"glClientActiveTextureARB"}, {0, 0, 0, 0, 0, 0, 6, 6, 6}},
-      {"no pixel buffer query", "", {"glXQueryDrawable"}, {2, 0, 0, 0, 0, 0, 0, 6, 6}},
-      {"no config choice", "", {"glXChooseFBConfig"}, {2, 0, 0, 0, 0, 0, 6, 0, 6}},
   };
   for (const TCase& c : cases) {
     TGLRecorder recorder;
@@ -76,6 +74,21 @@ TEST(LoadExtensions, SetsStatesFromStringAndEntryPoints) {
     recorder.SetMissingEntryPoints(c.missing);
     LoadExtensions();
     EXPECT_EQ(CurrentStates(), c.expected) << c.what;
+  }
+}
+
+// The window system answers for its own calls, whatever it names them.
+TEST(LoadExtensions, SurfaceStatesComeFromTheSurface) {
+  const struct {
+    std::set<TSurfaceFeature> unsupported;
+    uint8_t pixelBuffers, pixelFormatQuery;
+  } cases[] = {{{}, 6, 6}, {{sfPixelBuffers}, 0, 6}, {{sfPixelFormatQuery}, 6, 0}, {{sfPixelBuffers, sfPixelFormatQuery}, 0, 0}};
+  for (const auto& c : cases) {
+    TGLRecorder recorder;
+    recorder.SetUnsupportedFeatures(c.unsupported);
+    LoadExtensions();
+    EXPECT_EQ(glExtensionStates[extPixelBuffers], c.pixelBuffers);
+    EXPECT_EQ(glExtensionStates[extPixelFormatQuery], c.pixelFormatQuery);
   }
 }
 
@@ -110,8 +123,8 @@ TEST(LoadExtensions, WithoutSurfaceExtensionStringSurfaceProbesAreSkipped) {
   EXPECT_EQ(glExtensionStates[extSurfaceExtensionString], 0);
   EXPECT_EQ(glExtensionStates[extPixelFormatQuery], 0);
   EXPECT_EQ(glExtensionStates[extPixelBuffers], 0);
-  EXPECT_EQ(bare.Count("surfGetProcAddress") + 3, fetchesWithSurface)
-      << "the pixel-format and pixel-buffer entry points are not fetched";
+  EXPECT_EQ(bare.Count("surfSupports"), 0u) << "the window system is not asked for what it offers";
+  EXPECT_EQ(bare.Count("surfGetProcAddress"), fetchesWithSurface) << "the extension entry points are fetched all the same";
 }
 
 char anySymbol;
@@ -123,20 +136,20 @@ TSymbolLookup AllBut(std::string missing, std::vector<std::string>* asked = null
   };
 }
 
-TEST(BindLibraryEntryPoints, NamesTheFirstMissingEntryPoint) {
+TEST(BindEntryPoints, NamesEveryMissingEntryPointAndLeavesTheTable) {
   struct TCase {
-    std::string missingCore, missingGlu, message;
+    std::string missingCore, missingGlu, missingSurface, message;
   };
   const TCase cases[] = {
-      {"glScissor", "", "OpenGL entry point glScissor is missing"},
-      {"glTexCoord1f", "gluLookAt", "OpenGL entry point glTexCoord1f is missing"},
-      {"", "gluBuild2DMipmaps", "OpenGL entry point gluBuild2DMipmaps is missing"},
+      {"glScissor", "", "", "OpenGL entry point glScissor is missing"},
+      {"glTexCoord1f", "gluLookAt", "surfSwapBuffers", "OpenGL entry points glTexCoord1f, gluLookAt, surfSwapBuffers are missing"},
+      {"", "gluBuild2DMipmaps", "", "OpenGL entry point gluBuild2DMipmaps is missing"},
   };
   for (const TCase& c : cases) {
     TGLRecorder restoresTheTable;
     const auto recordingGetError = gl.glGetError;
     try {
-      BindLibraryEntryPoints(AllBut(c.missingCore), AllBut(c.missingGlu));
+      BindEntryPoints({AllBut(c.missingCore), AllBut(c.missingGlu), AllBut(c.missingSurface)});
       ADD_FAILURE() << "no exception for " << c.message;
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message(), c.message);
@@ -145,32 +158,18 @@ TEST(BindLibraryEntryPoints, NamesTheFirstMissingEntryPoint) {
   }
 }
 
-TEST(BindLibraryEntryPoints, FetchesCoreNamesInListOrderThenGlu) {
+TEST(BindEntryPoints, FetchesEachListInOrderFromItsOwnLookup) {
   TGLRecorder restoresTheTable;
-  std::vector<std::string> core, glu;
-  BindLibraryEntryPoints(AllBut("", &core), AllBut("", &glu));
+  std::vector<std::string> core, glu, surface;
+  BindEntryPoints({AllBut("", &core), AllBut("", &glu), AllBut("", &surface)});
 #define NT_NAME(ret, name, params, args) #name,
   EXPECT_EQ(core, (std::vector<std::string>{NT_GL_CORE(NT_NAME)}));
   EXPECT_EQ(glu, (std::vector<std::string>{NT_GLU(NT_NAME)}));
+  EXPECT_EQ(surface, (std::vector<std::string>{NT_GL_SURFACE(NT_NAME)}));
 #undef NT_NAME
   EXPECT_EQ(reinterpret_cast<void*>(gl.glScissor), &anySymbol);
   EXPECT_EQ(reinterpret_cast<void*>(gl.gluTessEndPolygon), &anySymbol);
-}
-
-TEST(OpenGLLibrary, MissingLibraryIsReportedByName) {
-  try {
-    OpenGLLibrary("libnt_no_such_gl.so.1");
-    FAIL() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.Message()).rfind("OpenGL library libnt_no_such_gl.so.1 could not be loaded: ", 0), 0u)
-        << e.Message();
-  }
-}
-
-TEST(OpenGLLibrary, RealLibraryResolvesCoreSymbols) {
-  const TSymbolLookup lookup = OpenGLLibrary("libGL.so.1");
-  EXPECT_NE(lookup("glClear"), nullptr);
-  EXPECT_EQ(lookup("glNoSuchEntryPointAnywhere"), nullptr);
+  EXPECT_EQ(reinterpret_cast<void*>(gl.surfSwapBuffers), &anySymbol);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "platform/window.h"
 #include "render/opengl/device.h"
-#include "resources/image_decoder.h"
+#include "support/platform_gl.h"
 
 namespace nt {
 namespace {
@@ -61,7 +61,7 @@ void UnitSquareProjection(I3dContext& context) {
 TEST_F(OffscreenRoundTrip, TextureTakesWhatTheOffscreenContextDrew) {
   platform::TWindow window(platform::TWindowOptions::Hidden(96, 48));
 
-  const TRef<I3dDevice> device = CreateOpenGLDevice(DataFilePictures());
+  const TRef<I3dDevice> device = CreateOpenGLDevice(test::PlatformGLHost());
   TContextParams params;
   params.DoubleBuffer = 1;
   const TRef<I3dContext> main = device->CreateContext(window.Handle(), params);
