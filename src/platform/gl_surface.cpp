@@ -65,7 +65,8 @@ int surfDescribePixelFormat(TSurfaceHandle dc, int index, TPixelFormatDescriptor
   return int(configs.size());
 }
 
-bool surfSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDescriptor* pfd) {
+// The format is the index's: the descriptor is read from the list, not from the caller.
+bool surfSetPixelFormat(TSurfaceHandle dc, int index, const TPixelFormatDescriptor* /*pfd*/) {
   TWindow* window = Window(dc);
   const auto& configs = Configs(window);
   if (!window || index < 1 || size_t(index) > configs.size()) return false;

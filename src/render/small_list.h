@@ -39,7 +39,7 @@ class TList {
 
  protected:
   virtual void Grow();
-  virtual void Notify(void* item, TListNotification action) {}
+  virtual void Notify(void* /*item*/, TListNotification /*action*/) {}
 
  private:
   std::vector<void*> items_;  // Capacity() slots

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "scene/scene_test_files.h"
+#include "resources/image_decoder.h"
 
 namespace nt::test {
 
-TEffectBench::TEffectBench() : setup(MakeRecordingSetup(800, 600)) { setup.context->BeginScene(); }
+TEffectBench::TEffectBench() : setup(MakeRecordingSetup(800, 600, DataFilePictures())) { setup.context->BeginScene(); }
 
 TEffectBench::~TEffectBench() { setup.context->EndScene(); }
 

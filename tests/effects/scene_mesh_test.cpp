@@ -7,6 +7,7 @@
 
 #include "base/exception.h"
 #include "scene/scene_test_files.h"
+#include "resources/image_decoder.h"
 #include "support/gl_recorder.h"
 #include "support/temp_files.h"
 
@@ -28,7 +29,7 @@ class SceneMeshTest : public ::testing::Test {
   }
 
   test::TGLRecorder rec_;
-  test::TRecordingSetup setup_ = test::MakeRecordingSetup();
+  test::TRecordingSetup setup_ = test::MakeRecordingSetup(800, 600, DataFilePictures());
   test::TTempDir dir_;
   std::string file_;
 };

@@ -10,6 +10,7 @@
 #include "base/clock.h"
 #include "support/manual_clock.h"
 #include "test_roster.h"
+#include "resources/image_decoder.h"
 #include "support/gl_recorder.h"
 
 namespace nt {
@@ -43,7 +44,7 @@ class DrawFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetClock(&clock_);
-    setup_ = test::MakeRecordingSetup(800, 600);
+    setup_ = test::MakeRecordingSetup(800, 600, DataFilePictures());
     setup_.device->GetTiming()->Reset();
   }
   void TearDown() override { SetClock(nullptr); }

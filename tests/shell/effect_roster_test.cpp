@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "effects/effects.h"
+#include "resources/image_decoder.h"
 #include "support/gl_recorder.h"
 
 namespace nt {
@@ -33,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const TStart& s) {
 // as well, and the spirals also with the context's render view.
 TEST(CreateEffects, MakesAndInitialisesTheThirteenInStartUpOrderWithTheirArguments) {
   test::TGLRecorder rec;
-  const test::TRecordingSetup setup = test::MakeRecordingSetup();
+  const test::TRecordingSetup setup = test::MakeRecordingSetup(800, 600, DataFilePictures());
   TEffectRoster roster;
   const std::vector<std::unique_ptr<TDemoEff>*> slots = {
       &roster.blobBack, &roster.bubbleFront, &roster.strangeBlob, &roster.strangeLine, &roster.blobText,

@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "render/opengl/device.h"
-#include "resources/image_decoder.h"
 
 namespace nt::test {
 namespace {
@@ -305,13 +304,13 @@ void TGLRecorder::AnswerIntegers(GLenum pname, GLint* out) const { Answer(intege
 
 void TGLRecorder::AnswerFloats(GLenum pname, GLfloat* out) const { Answer(floats_, pname, out); }
 
-TRecordingSetup MakeRecordingSetup(int width, int height) {
+TRecordingSetup MakeRecordingSetup(int width, int height, TPictureReader pictures) {
   TGLRecorder* recorder = TGLRecorder::Active();
   if (!recorder) throw std::logic_error("MakeRecordingSetup needs an active TGLRecorder");
   recorder->SetClientSize(width, height);
   TRecordingSetup setup;
-  // No lookups: the recording table stays; pictures come from the data files.
-  setup.device = CreateOpenGLDevice({{}, DataFilePictures(), {}});
+  // No lookups: the recording table stays.
+  setup.device = CreateOpenGLDevice({{}, std::move(pictures), {}});
   TContextParams params;
   params.DoubleBuffer = 1;
   setup.context = setup.device->CreateContext(kRecordingWindow, params);

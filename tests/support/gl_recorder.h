@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "render/interfaces.h"
+#include "base/picture_reader.h"
 #include "render/opengl/gl_table.h"
 
 namespace nt::test {
@@ -110,6 +111,7 @@ struct TRecordingSetup {
   TRef<I3dContext> context;
   TRef<I3dRender> render;
 };
-TRecordingSetup MakeRecordingSetup(int width = 800, int height = 600);
+// `pictures` is how the device's textures read picture files (none by default).
+TRecordingSetup MakeRecordingSetup(int width = 800, int height = 600, TPictureReader pictures = {});
 
 }  // namespace nt::test

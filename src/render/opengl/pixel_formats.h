@@ -42,7 +42,7 @@ class T3dPixelformats : public TList {
   T3dPixelformat* Format(int32_t index) const { return static_cast<T3dPixelformat*>(Get(index)); }
 
   // Fills the list from a surface; a list filled by hand has nothing to add.
-  virtual void Enumerate(TSurfaceHandle dc) {}
+  virtual void Enumerate(TSurfaceHandle /*dc*/) {}
 };
 
 class T3dOpenglPixelformats : public T3dPixelformats {

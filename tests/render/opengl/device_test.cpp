@@ -10,7 +10,7 @@
 
 #include "recorded_context.h"
 #include "base/exception.h"
-#include "support/temp_files.h"
+#include "base/bitmap.h"
 
 namespace nt {
 namespace {
@@ -250,20 +250,26 @@ TEST(Device, CreatesTexturesWithFreshNames) {
   EXPECT_EQ(r.recorder.Count("glTexImage2D"), 0u) << "nothing is uploaded before Upload";
 }
 
-// A 2 x 2 true-colour TGA stored bottom row first: bottom row red, green; top row blue, white.
-std::string TestTga() {
-  const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0};
-  const uint8_t pixels[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255};  // B, G, R
-  return std::string(reinterpret_cast<const char*>(header), sizeof header) +
-         std::string(reinterpret_cast<const char*>(pixels), sizeof pixels);
+// A 2 x 2 true-colour picture as a decoder gives it, top row first in B, G, R
+// order: top row blue, white; bottom row red, green.
+TBitmap TestPicture() {
+  TBitmap picture(2, 2, 24);
+  const uint8_t top[] = {255, 0, 0, 255, 255, 255}, bottom[] = {0, 0, 255, 0, 255, 0};
+  std::copy(std::begin(top), std::end(top), picture.Row(0).begin());
+  std::copy(std::begin(bottom), std::end(bottom), picture.Row(1).begin());
+  return picture;
 }
 
 TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
-  test::TRecordedContext r;
-  const test::TTempDir dir;
-  const std::string path = dir.Write("device_test.tga", TestTga());
+  TGLRecorder recorder;
+  std::string asked;
+  const test::TRecordingSetup setup = test::MakeRecordingSetup(800, 600, {[&](std::string_view name) {
+                                                                            asked = name;
+                                                                            return TestPicture();
+                                                                          }, {}});
   const TRef<I3dTexture> texture =
-      r.Device().CreateTextureFromFile(path.c_str(), 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, 0);
+      setup.device->CreateTextureFromFile("resources\\test.tga", 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, 0);
+  EXPECT_EQ(asked, "resources\\test.tga");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetSize(0).Width, 2);
   EXPECT_EQ(texture->GetSize(0).Height, 2);
@@ -273,10 +279,10 @@ TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
   EXPECT_EQ((std::vector<int>(pixels, pixels + 6)), (std::vector<int>{255, 0, 0, 0, 255, 0}));
 
   texture->Upload();
-  const auto upload = r.ArgsOf("glTexImage2D");
+  const auto upload = recorder.Named("glTexImage2D");
   ASSERT_EQ(upload.size(), 1u);
-  EXPECT_EQ(upload[0][2], GL_RGB8);
-  EXPECT_EQ(r.ArgsOf("glTexParameteri")[0], (std::vector<double>{GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT}));
+  EXPECT_EQ(upload[0].args[2], GL_RGB8);
+  EXPECT_EQ(recorder.Named("glTexParameteri")[0].args, (std::vector<double>{GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT}));
 }
 
 TEST(Device, CreateTextureFromFileWithSkipDoesNothing) {

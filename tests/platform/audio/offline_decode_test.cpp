@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/mp3_decoder.h"
 #include "platform/audio/offline_decode.h"
 #include "base/exception.h"

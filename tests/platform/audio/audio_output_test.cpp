@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/offline_decode.h"
 #include "support/scoped_env.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/mp3_decoder.h"
 #include "base/exception.h"
 #include "support/temp_files.h"

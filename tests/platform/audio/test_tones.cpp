@@ -1,4 +1,4 @@
-#include "audio_test_tones.h"
+#include "test_tones.h"
 
 #include <algorithm>
 #include <cmath>

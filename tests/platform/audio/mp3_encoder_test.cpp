@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/mp3_encoder.h"
 #include "base/exception.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/debugger_output.h"
 #include "support/scoped_env.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/offline_decode.h"
 #include "platform/audio/wav_writer.h"
 #include "base/exception.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/mp3_stream.h"
 #include "base/exception.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio_test_tones.h"
+#include "test_tones.h"
 #include "platform/audio/mixer.h"
 
 namespace nt::audio {
