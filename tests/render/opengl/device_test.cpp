@@ -222,7 +222,7 @@ TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
   const test::TTempDir dir;
   const std::string path = dir.Write("device_test.tga", TestTga());
   const TRef<I3dTexture> texture =
-      r.Device().CreateTextureFromFile(path.c_str(), 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, 0);
+      r.Device().CreateTextureFromFile(path.c_str(), 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, false);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetSize(0).Width, 2);
   EXPECT_EQ(texture->GetSize(0).Height, 2);
@@ -240,7 +240,8 @@ TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
 
 TEST(Device, CreateTextureFromFileWithSkipDoesNothing) {
   test::TRecordedContext r;
-  EXPECT_FALSE(r.Device().CreateTextureFromFile("no such file.tga", 0, 0, 0, 1, true, 0, 10, 2, 1));
+  EXPECT_FALSE(
+      r.Device().CreateTextureFromFile("no such file.tga", 0, 0, 0, mmMipmaps, true, twClamp, tfRGB8, tk2D, true));
   EXPECT_EQ(r.recorder.Count("glGenTextures"), 0u);
 }
 
