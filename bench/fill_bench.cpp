@@ -64,7 +64,7 @@ TSampleSummary TimeCpuWork() {
 TRef<I3dTexture> MakeTexture(I3dDevice* device) {
   T3dTextureParams params;
   params.Image = CreateImage();
-  params.Image->Setup(nullptr, TextureSize, TextureSize, 1, 4);  // R, G, B, A bytes
+  params.Image->Setup(nullptr, TextureSize, TextureSize, 1, ifRGBA);
   uint8_t* texels = static_cast<uint8_t*>(params.Image->GetData());
   for (int y = 0; y < TextureSize; ++y)
     for (int x = 0; x < TextureSize; ++x) {

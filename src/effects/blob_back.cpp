@@ -28,7 +28,7 @@ void TblobBack::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float d
   Clock += dt;
   // Inverted pair: alpha 0 paints opaque, alpha 1 leaves the background.
   context->SetBlendFunc(bfInvSrcAlpha, bfSrcAlpha);
-  context->SetDepthMode(2);
+  context->SetDepthMode(dmNoTest);
   for (const TDisc& d : Discs) {
     render->BeginPoly(PolyFormat, pkTriangleFan, 65);
     render->Color4f(d.CentreColor.x, d.CentreColor.y, d.CentreColor.z,
@@ -40,7 +40,7 @@ void TblobBack::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float d
     }
     render->EndPoly();
   }
-  context->SetDepthMode(0);
+  context->SetDepthMode(dmTestAndWrite);
   context->SetBlendFunc(bfZero, bfZero);
 }
 

@@ -67,7 +67,7 @@ float BottomWave(int j, float clock) {
 
 void TBubblor::Init(I3dDevice* device, I3dContext*, I3dRender*) {
   EndTex = device->CreateTextureFromFile("resources\\the end.tga", 0, 0, 0, mmNone, true, twRepeat,
-                                         tfRGB8, tk2D, 0);
+                                         tfRGB8, tk2D, false);
   EndTex->Upload();
   SpawnTimer = 1;
   NextSlot = 0;
@@ -79,7 +79,7 @@ void TBubblor::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   Clock += dt;
   gl.glPushAttrib(kAllAttributeGroups);
   context->SetTexture(0, nullptr);
-  context->SetRGBMode(0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  SetTextureFunction(context, cfReplace);
 
   context->PushMatrix(mkModelView);
   context->PushMatrix(mkProjection);
@@ -101,7 +101,7 @@ void TBubblor::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
 
 void TBubblor::DrawBackdrop(I3dContext* context, I3dRender* render) {
   context->SetTexture(0, nullptr);
-  context->SetDepthMode(1);
+  context->SetDepthMode(dmTestNoWrite);
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
   const TVec4f yellow = {254 / 255.0f, 1, 95 / 255.0f, 1};
   const TVec4f pale = {254 / 255.0f, 1, 197 / 255.0f, 1};
@@ -124,7 +124,7 @@ void TBubblor::DrawBackdrop(I3dContext* context, I3dRender* render) {
   // "the end", invisible until 37 seconds, opaque from 42.
   context->SetTexture(0, EndTex.get());
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
-  context->SetRGBMode(0, 0, 0, 0, 0, 0, 0, 2, 0.0f);
+  SetTextureFunction(context, cfModulate, 0.0f);
   render->Color4f(1, 1, 1, Min(Max(Clock - 37, 0.0f) * 0.2f, 1.0f));
   render->BeginPoly(PolyFormat, pkTriangleFan, 4);
   render->TexCoord2f(0, 0, 1.1f);

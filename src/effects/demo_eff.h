@@ -12,7 +12,7 @@ namespace nt {
 // (with only the arguments start-up passes; the others are null), Draw once per
 // frame while the effect's time window is open, inside BeginScene/EndScene, with
 // the frame's projection and camera set. dt is the last frame's duration in seconds.
-// An effect leaves depth mode 0, blending off and the matrix stacks as it found them.
+// An effect leaves depth mode dmTestAndWrite, blending off and the matrix stacks as it found them.
 class TDemoEff {
  public:
   virtual ~TDemoEff() = default;

@@ -16,13 +16,9 @@ constexpr const char* kSceneFile = "resources\\tv.z3u";
 constexpr float kPlaneHalfHeight = 15.4f;
 constexpr float kPlaneHalfWidth = kPlaneHalfHeight * 4 / 3;
 
-constexpr uint8_t kCoordS = 0, kCoordT = 1;
-constexpr uint8_t kGenerationOff = 0, kSphereMap = 1;
-constexpr uint8_t kReplace = 0, kDecal = 1;
-
 TMaterial MakeMaterial(const TVec4f& ambient, const TVec4f& diffuse, const TVec4f& specular) {
   TMaterial m;
-  m.Face = 2;
+  m.Face = mfFrontAndBack;
   m.Ambient = ambient;
   m.Diffuse = diffuse;
   m.Specular = specular;
@@ -33,24 +29,20 @@ TMaterial MakeMaterial(const TVec4f& ambient, const TVec4f& diffuse, const TVec4
 
 TRef<I3dTexture> LoadTexture(I3dDevice* device, const char* name, TTextureFormat format) {
   TRef<I3dTexture> texture =
-      device->CreateTextureFromFile(name, 0, 0, 0, mmMipmaps, true, twClamp, format, tk2D, 0);
+      device->CreateTextureFromFile(name, 0, 0, 0, mmMipmaps, true, twClamp, format, tk2D, false);
   texture->Upload();
   return texture;
 }
 
-void SetReplaceMode(I3dContext* context, uint8_t function) {
-  context->SetRGBMode(0, 0, 0, 0, 0, 0, 0, function, 1.0f);
-}
-
-void SetSphereMapping(I3dContext* context, uint8_t mode) {
-  context->SetCoordGeneration(0, kCoordS, mode, nullptr);
-  context->SetCoordGeneration(0, kCoordT, mode, nullptr);
+void SetSphereMapping(I3dContext* context, TGenMode mode) {
+  context->SetCoordGeneration(0, gcS, mode, nullptr);
+  context->SetCoordGeneration(0, gcT, mode, nullptr);
 }
 
 // The 4:3 plane at z = 0 with the texture replacing its colour.
 void DrawPlane(I3dContext* context, I3dRender* render, I3dTexture* texture) {
   context->SetTexture(0, texture);
-  SetReplaceMode(context, kReplace);
+  SetTextureFunction(context, cfReplace);
   TexturedRect(render, {0, 1, 1, 0}, kPlaneHalfWidth, kPlaneHalfHeight);
 }
 
@@ -142,12 +134,12 @@ void TFloater::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   Speaker->Draw();
 
   context->SetTexture(0, SphereTex.get());
-  SetReplaceMode(context, kReplace);
-  SetSphereMapping(context, kSphereMap);
+  SetTextureFunction(context, cfReplace);
+  SetSphereMapping(context, gmSphereMap);
   context->SetMaterial(Materials[4]);
   Sphere->Draw();
   context->SetTexture(0, nullptr);
-  SetSphereMapping(context, kGenerationOff);
+  SetSphereMapping(context, gmOff);
 
   context->SetLighting(false);
   context->Rotate(90, 1, 0, 0);
@@ -175,13 +167,13 @@ void TFloater::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
   context->SetLighting(true);
   context->SetBlendFunc(bfInvSrcAlpha, bfSrcAlpha);
   context->SetTexture(0, ScreenTex.get());
-  SetReplaceMode(context, kDecal);
-  SetSphereMapping(context, kSphereMap);
+  SetTextureFunction(context, cfDecal);
+  SetSphereMapping(context, gmSphereMap);
   context->SetMaterial(Materials[1]);
   Screen->Draw();
 
   context->SetTexture(0, nullptr);
-  SetSphereMapping(context, kGenerationOff);
+  SetSphereMapping(context, gmOff);
   context->SetBlendFunc(bfZero, bfZero);
   context->SetLighting(false);
 }

@@ -46,7 +46,7 @@ void TLetters::Init(I3dDevice*, I3dContext* context, I3dRender*) {
   Debug().Print("Init Letters");
   StartDelay = 6;
   CurrentLine = 0;
-  Material = {.Face = 2,
+  Material = {.Face = mfFrontAndBack,
               .Ambient = {0, 0, 0, 0},
               .Diffuse = {},
               .Specular = {1, 1, 1, 0},

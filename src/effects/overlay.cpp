@@ -21,12 +21,12 @@ void Toverlay::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt
 
   context->SetBlendFunc(bfZero, bfZero);
   context->SetTexture(0, nullptr);
-  context->SetDepthMode(2);
+  context->SetDepthMode(dmNoTest);
   context->PushMatrix(mkModelView);
   context->LoadIdentity();
   context->Translate(0, 0, -10);
   ColoredRect(render, kTeal, shake - a, shake - b, shake + a, shake + b, 0);
-  context->SetDepthMode(0);
+  context->SetDepthMode(dmTestAndWrite);
   context->PopMatrix(mkModelView);
 }
 

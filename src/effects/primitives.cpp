@@ -8,6 +8,10 @@ float AspectRatio(I3dContext* context) {
   return float(context->GetWidth()) / float(context->GetHeight());
 }
 
+void SetTextureFunction(I3dContext* context, TCombineFunction function, float scale) {
+  context->SetRGBMode(0, csNone, coNone, csNone, coNone, csNone, coNone, function, scale);
+}
+
 void CircleRim(I3dRender* render, float cx, float cy, float rx, float ry, float z) {
   for (size_t k = 0; k < SinTab.size(); ++k)
     render->Vertex3f(cx + rx * SinTab[k], cy + ry * CosTab[k], z);

@@ -1,4 +1,4 @@
-// Immediate-mode shapes several effects draw.
+// Immediate-mode shapes several effects draw, and the texture function they draw them with.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,10 @@ constexpr int32_t PolyFormat = 17;
 
 // Width over height of the context's view, for perspectives and proportional glyphs.
 float AspectRatio(I3dContext* context);
+
+// How unit 0's texture combines with the colour, by the function alone: without a
+// combiner source the context sets only the function's plain environment mode.
+void SetTextureFunction(I3dContext* context, TCombineFunction function, float scale = 1.0f);
 
 // The 65 rim vertices k = 0..64 of a circle or ellipse around (cx, cy) at depth z:
 // x = cx + rx * SinTab[k], y = cy + ry * CosTab[k] (the last closes the fan).

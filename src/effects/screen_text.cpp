@@ -5,7 +5,7 @@
 namespace nt {
 
 void BeginScreenText(I3dContext* context, uint32_t listBase) {
-  context->SetDepthMode(2);
+  context->SetDepthMode(dmNoTest);
   context->PushMatrix(mkProjection);
   context->LoadIdentity();
   context->SetOrtho(-10, 10, 10, -10, 0, 10);
@@ -15,7 +15,7 @@ void BeginScreenText(I3dContext* context, uint32_t listBase) {
 
 void EndScreenText(I3dContext* context) {
   context->PopMatrix(mkModelView);
-  context->SetDepthMode(0);
+  context->SetDepthMode(dmTestAndWrite);
   context->PopMatrix(mkProjection);
 }
 

@@ -7,12 +7,6 @@
 #include "render/image.h"
 
 namespace nt {
-namespace {
-
-constexpr TClearBuffers kClearAll = 1 | 2 | 4;
-constexpr uint8_t kModulate = 2;
-
-}  // namespace
 
 void TShade::Init(I3dDevice* device, I3dContext*, I3dRender*) {
   Clock = 0;
@@ -35,7 +29,7 @@ void TShade::Init(I3dDevice* device, I3dContext*, I3dRender*) {
     TargetTextures[size_t(n)]->Upload();
   }
   PictureTex = device->CreateTextureFromFile("resources\\1.tga", 0, 0, 0, mmMipmaps, true, twClamp,
-                                             tfRGB8, tk2D, 0);
+                                             tfRGB8, tk2D, false);
   PictureTex->Upload();
 }
 
@@ -56,7 +50,7 @@ void TShade::PreRender(I3dDevice* device, I3dContext* context, I3dRender*, float
 }
 
 void TShade::Draw(I3dDevice* device, I3dContext* context, I3dRender* render, float) {
-  context->Clear(kClearAll);
+  context->Clear(cbColor | cbDepth | cbStencil);
   context->SetMatrixMode(mkProjection);
   context->PushMatrix(mkProjection);
   context->LoadIdentity();
@@ -70,7 +64,7 @@ void TShade::Draw(I3dDevice* device, I3dContext* context, I3dRender* render, flo
   context->Rotate(10 * Clock, 0, 0, 1);
   context->Rotate(30 * Clock, 1, 0, 1);
   context->SetTexture(0, PictureTex.get());
-  context->SetRGBMode(0, 0, 0, 0, 0, 0, 0, kModulate, 1.0f);
+  SetTextureFunction(context, cfModulate);
   TexturedRect(render, {1, 1, 1, 1}, 3, 3);
   context->PopMatrix(mkModelView);
 

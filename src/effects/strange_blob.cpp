@@ -42,7 +42,7 @@ void TStrangeBlob::Init(I3dDevice*, I3dContext*, I3dRender*) {
 
 void TStrangeBlob::Draw(I3dDevice*, I3dContext* context, I3dRender* render, float dt) {
   Clock += dt;
-  context->SetDepthMode(0);
+  context->SetDepthMode(dmTestAndWrite);
   for (const TBlob& b : Blobs) {
     const float cy = WaveY(b);
     const TVec2f r = Radii(b, Clock, 1.5f);
@@ -53,7 +53,7 @@ void TStrangeBlob::Draw(I3dDevice*, I3dContext* context, I3dRender* render, floa
     render->EndPoly();
   }
 
-  context->SetDepthMode(1);
+  context->SetDepthMode(dmTestNoWrite);
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
   for (TBlob& b : Blobs) {
     const float cy = WaveY(b);
@@ -73,7 +73,7 @@ void TStrangeBlob::Draw(I3dDevice*, I3dContext* context, I3dRender* render, floa
     }
   }
   context->SetBlendFunc(bfZero, bfZero);
-  context->SetDepthMode(0);
+  context->SetDepthMode(dmTestAndWrite);
 }
 
 }  // namespace nt

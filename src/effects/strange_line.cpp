@@ -46,7 +46,7 @@ void TStrangeLine::Draw(I3dDevice* device, I3dContext* context, I3dRender* rende
   for (size_t b = 0; b < Bands.size(); ++b)
     for (TSegment& s : Bands[b]) s.X -= dt * kBandStyles[b].speed;
 
-  context->SetDepthMode(1);
+  context->SetDepthMode(dmTestNoWrite);
   context->SetBlendFunc(bfSrcAlpha, bfInvSrcAlpha);
   for (size_t b = 0; b < Bands.size(); ++b) {
     render->BeginPoly(PolyFormat, pkTriangleStrip, 2 * SegmentCount);
@@ -58,7 +58,7 @@ void TStrangeLine::Draw(I3dDevice* device, I3dContext* context, I3dRender* rende
     }
     render->EndPoly();
   }
-  context->SetDepthMode(0);
+  context->SetDepthMode(dmTestAndWrite);
   context->SetBlendFunc(bfZero, bfZero);
 }
 

@@ -70,7 +70,7 @@ void T3dImage::AssignBitmap(const TBitmap& bitmap) {
   // Converted pixels of 1, 3 and 4 bytes are exactly formats 1, 3 and 4.
   format_ = T3dImageFormat(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
   bytesPerPixel_ = BytesPerPixelOf(format_);
-  if (format_ == 0) return;  // no fixed pixel size: no pixels
+  if (format_ == ifNone) return;
   const std::vector<uint8_t> pixels = ConvertPixels(bitmap);
   Allocate(pixels.size());
   std::copy(pixels.begin(), pixels.end(), data_);
@@ -96,9 +96,9 @@ void T3dImage::SetupFromInfo(const T3dImageInfo& info) {
   }
 }
 
-void T3dImage::Setup(void* data, int32_t width, int32_t height, int32_t depth, uint8_t format) {
+void T3dImage::Setup(void* data, int32_t width, int32_t height, int32_t depth, T3dImageFormat format) {
   SetupFromInfo({width, height, depth, format, data});
-  kind_ = 1;
+  kind_ = ikBuffer;
 }
 
 void* T3dImage::FlipVertical() {
@@ -119,11 +119,11 @@ void* T3dImage::FlipVertical() {
 
 int32_t T3dImage::GetGrey(int32_t x, int32_t y) {
   switch (format_) {
-    case 1:
-    case 2:
+    case ifGrey:
+    case ifHighColor:
       return data_[size_t(x) + size_t(y) * size_t(width_)];
-    case 3:
-    case 4: {
+    case ifRGB:
+    case ifRGBA: {
       const uint8_t* p = PixelAt(x, y);
       return int32_t(std::min(255.0, 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]));
     }
@@ -134,11 +134,11 @@ int32_t T3dImage::GetGrey(int32_t x, int32_t y) {
 
 void T3dImage::GetRGB(int32_t x, int32_t y, uint8_t rgb[3]) {
   switch (format_) {
-    case 1:
+    case ifGrey:
       rgb[0] = rgb[1] = rgb[2] = *PixelAt(x, y);
       break;
-    case 3:
-    case 4:
+    case ifRGB:
+    case ifRGBA:
       std::copy_n(PixelAt(x, y), 3, rgb);
       break;
     default:
@@ -149,11 +149,11 @@ void T3dImage::GetRGB(int32_t x, int32_t y, uint8_t rgb[3]) {
 uint32_t T3dImage::GetPixel(int32_t x, int32_t y) {
   const uint8_t* p = PixelAt(x, y);
   switch (format_) {
-    case 1:
+    case ifGrey:
       return 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[0]) << 8 | p[0];
-    case 3:
+    case ifRGB:
       return 0xFF000000u | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-    case 4:
+    case ifRGBA:
       return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
     default:
       return 0;
@@ -163,12 +163,12 @@ uint32_t T3dImage::GetPixel(int32_t x, int32_t y) {
 void T3dImage::AssignContext(I3dContext* context) {
   if (!context) throw Exception("No rendering context to bind");
   context_ = TRef<I3dContext>(context);
-  Setup(nullptr, context->GetWidth(), context->GetHeight(), std::max(1, context->GetDepth()), 4);
-  kind_ = 2;
+  Setup(nullptr, context->GetWidth(), context->GetHeight(), std::max(1, context->GetDepth()), ifRGBA);
+  kind_ = ikContext;
 }
 
 void T3dImage::MakeNormalCubeFace(int32_t size, uint8_t face) {
-  Setup(nullptr, size, size, 1, 3);
+  Setup(nullptr, size, size, 1, ifRGB);
   if (face > 5) return;
   const float h = float(size) / 2;
   for (int32_t e = 0; e < size; ++e) {
@@ -183,7 +183,7 @@ void T3dImage::MakeNormalCubeFace(int32_t size, uint8_t face) {
 }
 
 void T3dImage::ReadFromContext() {
-  if (kind_ == 2 && context_) context_->ReadPixels(0, 0, width_, height_, data_);
+  if (kind_ == ikContext && context_) context_->ReadPixels(0, 0, width_, height_, data_);
 }
 
 TRef<I3dImage> CreateImage(const TPictureReader& reader) { return TRef<I3dImage>(new T3dImage(reader)); }

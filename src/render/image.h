@@ -13,10 +13,6 @@
 
 namespace nt {
 
-// Pixel layouts (bytes per pixel: 1 grey or palette index, 2 from 15/16-bit
-// sources, 3 R,G,B, 4 R,G,B,A).
-using T3dImageFormat = uint8_t;
-
 // Bytes per pixel of a format; 0 for values outside the table.
 int BytesPerPixelOf(T3dImageFormat format);
 
@@ -35,16 +31,16 @@ class T3dImage : public TInterfacedObject<I3dImage> {
   int32_t GetWidth() override { return width_; }
   int32_t GetHeight() override { return height_; }
   int32_t GetDepth() override { return depth_; }
-  uint8_t GetFormat() override { return format_; }
+  T3dImageFormat GetFormat() override { return format_; }
   int32_t GetGrey(int32_t x, int32_t y) override;
   void GetRGB(int32_t x, int32_t y, uint8_t rgb[3]) override;
   uint32_t GetPixel(int32_t x, int32_t y) override;
   void LoadFromFileName(const char* name) override;
-  void Setup(void* data, int32_t width, int32_t height, int32_t depth, uint8_t format) override;
+  void Setup(void* data, int32_t width, int32_t height, int32_t depth, T3dImageFormat format) override;
   void AssignContext(I3dContext* context) override;
   void MakeNormalCubeFace(int32_t size, uint8_t face) override;
   void* GetObject() override { return this; }
-  uint8_t GetKind() override { return kind_; }
+  T3dImageKind GetKind() override { return kind_; }
   TRef<I3dContext> GetContext() override { return context_; }
   void ReadFromContext() override;
 
@@ -60,10 +56,10 @@ class T3dImage : public TInterfacedObject<I3dImage> {
   int32_t width_ = 0;
   int32_t height_ = 0;
   int32_t depth_ = 0;
-  T3dImageFormat format_ = 0;
+  T3dImageFormat format_ = ifNone;
   uint8_t* data_ = nullptr;
   int32_t bytesPerPixel_ = 0;
-  uint8_t kind_ = 0;
+  T3dImageKind kind_ = ikFresh;
   TRef<I3dContext> context_;
   // Set when the image allocated the pixels itself; a caller's buffer stays the caller's.
   std::unique_ptr<uint8_t[]> ownedData_;

@@ -120,14 +120,14 @@ struct I3dContext : IUnknownBase {
   virtual void SetViewport(const TViewportParams& v) = 0;
   virtual void ResetViewport() = 0;
   virtual void SetTexture(uint8_t unit, I3dTexture* tex) = 0;
-  virtual void SetCoordGeneration(uint8_t unit, uint8_t coord, uint8_t mode, const float* plane) = 0;
+  virtual void SetCoordGeneration(uint8_t unit, TGenCoord coord, TGenMode mode, const float* plane) = 0;
   virtual void SetTextureEnvColor(uint8_t unit, const TVec4f& color) = 0;
-  virtual void SetRGBMode(uint8_t unit, uint8_t source0, uint8_t operand0, uint8_t source1,
-                          uint8_t operand1, uint8_t source2, uint8_t operand2, uint8_t func,
-                          float scale) = 0;
-  virtual void SetAlphaMode(uint8_t unit, uint8_t source0, uint8_t operand0, uint8_t source1,
-                            uint8_t operand1, uint8_t source2, uint8_t operand2, uint8_t func,
-                            float scale) = 0;
+  virtual void SetRGBMode(uint8_t unit, TCombineSource source0, TCombineOperand operand0,
+                          TCombineSource source1, TCombineOperand operand1, TCombineSource source2,
+                          TCombineOperand operand2, TCombineFunction func, float scale) = 0;
+  virtual void SetAlphaMode(uint8_t unit, TCombineSource source0, TCombineOperand operand0,
+                            TCombineSource source1, TCombineOperand operand1, TCombineSource source2,
+                            TCombineOperand operand2, TCombineFunction func, float scale) = 0;
   virtual void SetMatrixMode(TMatrixKind kind) = 0;
   virtual TMatrixKind GetMatrixMode() = 0;
   virtual void SetPerspective(float fov, float aspect, float zNear, float zFar) = 0;
@@ -153,7 +153,7 @@ struct I3dContext : IUnknownBase {
   virtual float GetFov() = 0;
   virtual void SetColorMask(bool r, bool g, bool b, bool a) = 0;
   virtual void SetMaterial(const TMaterial& m) = 0;
-  virtual void SetMaterialValues(uint8_t face, const TVec4f& ambient, const TVec4f& diffuse,
+  virtual void SetMaterialValues(TMaterialFace face, const TVec4f& ambient, const TVec4f& diffuse,
                                  const TVec4f& specular, const TVec4f& emission,
                                  float shininess) = 0;
   virtual void SetLighting(bool on) = 0;
@@ -181,7 +181,7 @@ struct I3dContext : IUnknownBase {
 
 struct T3dImageInfo {
   int32_t Width = 0, Height = 0, Depth = 0;
-  uint8_t Format = 0;
+  T3dImageFormat Format = ifNone;
   void* Data = nullptr;  // null asks the image to allocate
 };
 
@@ -198,16 +198,16 @@ struct I3dImage : IUnknownBase {
   virtual int32_t GetWidth() = 0;
   virtual int32_t GetHeight() = 0;
   virtual int32_t GetDepth() = 0;
-  virtual uint8_t GetFormat() = 0;
+  virtual T3dImageFormat GetFormat() = 0;
   virtual int32_t GetGrey(int32_t x, int32_t y) = 0;
   virtual void GetRGB(int32_t x, int32_t y, uint8_t rgb[3]) = 0;
   virtual uint32_t GetPixel(int32_t x, int32_t y) = 0;
   virtual void LoadFromFileName(const char* name) = 0;
-  virtual void Setup(void* data, int32_t width, int32_t height, int32_t depth, uint8_t format) = 0;
+  virtual void Setup(void* data, int32_t width, int32_t height, int32_t depth, T3dImageFormat format) = 0;
   virtual void AssignContext(I3dContext* context) = 0;
   virtual void MakeNormalCubeFace(int32_t size, uint8_t face) = 0;
   virtual void* GetObject() = 0;
-  virtual uint8_t GetKind() = 0;
+  virtual T3dImageKind GetKind() = 0;
   virtual TRef<I3dContext> GetContext() = 0;
   virtual void ReadFromContext() = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <GL/gl.h>
+
 #include "scene/scene_node.h"
 
 namespace nt {
@@ -14,8 +16,8 @@ class TgrBlend : public TgrTree {
   void Action() override;
   void Undo() override;
 
-  int32_t SourceFactor = 1;       // GL_ONE
-  int32_t DestinationFactor = 1;  // GL_ONE
+  int32_t SourceFactor = GL_ONE;
+  int32_t DestinationFactor = GL_ONE;
 };
 
 }  // namespace nt

@@ -21,9 +21,6 @@ namespace {
 constexpr int kMaxChunkNesting = 32;
 constexpr int kMaxHierarchyDepth = 256;
 
-constexpr GLint kBlendSourceAlpha = 770;         // GL_SRC_ALPHA
-constexpr GLint kBlendInverseSourceAlpha = 771;  // GL_ONE_MINUS_SRC_ALPHA
-
 template <class T>
 bool Is(const TRef<TgrTree>& node) {
   return dynamic_cast<T*>(node.get()) != nullptr;
@@ -132,13 +129,13 @@ void TgrLoader::BuildMaterialTrees() {
       }
       texture->SetTextureMap(textureMap);
       parent = parent->Add(texture);
-      if (map->Mode != 1) continue;
-      texture->SimpleEnvironment().Mode = 2;  // GL_MODULATE
+      if (map->Mode != TgrMap::Modulate) continue;
+      texture->SimpleEnvironment().Mode = emModulate;
       if (textureMap && textureMap->BitsPerPixel == 32) {
         const TRef<TgrBlend> blend = MakeNode<TgrBlend>();
         blend->AutoUndo = false;
-        blend->SourceFactor = kBlendSourceAlpha;
-        blend->DestinationFactor = kBlendInverseSourceAlpha;
+        blend->SourceFactor = GL_SRC_ALPHA;
+        blend->DestinationFactor = GL_ONE_MINUS_SRC_ALPHA;
         parent = parent->Add(blend);
       }
     }

@@ -43,7 +43,9 @@ class TgrMap : public TgrTree {
 
   void Action() override {}
 
-  // 1: the texture modulates the surface colour (and blends when it has alpha).
+  // The mode in which the texture modulates the surface colour (and blends when it has alpha).
+  static constexpr int32_t Modulate = 1;
+
   int32_t Mode = 0;
   int32_t TextureMapIndex = 0;  // position in the loader's texture-map list
   std::array<TVec2f, 2> CoordinatePairs;

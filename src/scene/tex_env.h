@@ -15,16 +15,18 @@ class TgrTexEnv : public TgrTree {
   TVec4f Color;
 };
 
+enum TEnvMode : uint8_t { emReplace, emDecal, emModulate, emBlend, emAdd };
+static_assert(emReplace == 0 && emDecal == 1 && emModulate == 2 && emBlend == 3 && emAdd == 4);
+
 class TgrTexEnvSimple : public TgrTexEnv {
  public:
   using TgrTexEnv::TgrTexEnv;
 
-  // Mode 5 or more sets no environment mode, but the colour still applies.
+  // A mode past emAdd sets no environment mode, but the colour still applies.
   void Action() override;
   void Undo() override;
 
-  // 0 GL_REPLACE, 1 GL_DECAL, 2 GL_MODULATE, 3 GL_BLEND, 4 GL_ADD.
-  uint8_t Mode = 1;
+  TEnvMode Mode = emDecal;
 };
 
 }  // namespace nt

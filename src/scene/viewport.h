@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <GL/gl.h>
+
 #include "scene/scene_node.h"
 
 namespace nt {
@@ -22,7 +24,7 @@ class TgrViewPort : public TgrTree {
   float FieldOfView = 60.0f;  // degrees, vertical
   bool AutoViewport = false;
   double DepthNear = 0.0, DepthFar = 1.0;
-  int32_t DepthFunction = 513;  // GL_LESS
+  int32_t DepthFunction = GL_LESS;
   bool DepthTest = true;
   bool DepthWrite = true;
   bool AutoAspect = false;

@@ -40,10 +40,10 @@ void DrawFrame(I3dDevice* device, I3dContext* context, const TEffectRoster& effe
   I3dRender* render = renderRef.get();
 
   TClearValues clear;
-  clear.Parts = 1;
+  clear.Parts = cpColor;
   clear.Color = t > FinaleStart ? FinaleBackground : NormalBackground;
   context->SetClearValues(clear);
-  context->Clear(3);
+  context->Clear(cbColor | cbDepth);
 
   context->SetMatrixMode(mkProjection);
   context->LoadIdentity();

@@ -64,7 +64,7 @@ void TForm1::StartShow() {
   context_->BeginScene();
 
   TClearValues clear;
-  clear.Parts = 1;
+  clear.Parts = cpColor;
   clear.Color = TColors::HSVAToRGBA(float(Clock().TickCount() % 360), 1, 1, 0);
   context_->SetClearValues(clear);
 

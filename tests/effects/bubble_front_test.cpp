@@ -218,10 +218,10 @@ TEST(BubbleOutline, NoOutlinePixelLiesInsideTheUnion) {
     context->MakeCurrent();
     context->BeginScene();
     TClearValues clear;
-    clear.Parts = 1;
+    clear.Parts = cpColor;
     clear.Color = {0, 0, 0, 1};
     context->SetClearValues(clear);
-    context->Clear(3);
+    context->Clear(cbColor | cbDepth);
     context->SetMatrixMode(mkProjection);
     context->LoadIdentity();
     context->SetPerspective(60, float(kWidth) / kHeight, 0.1f, 100);

@@ -191,7 +191,7 @@ TEST(VertexList, LayoutFollowsComponentOrder) {
 
 TEST(VertexList, SettersAssembleAndPositionCommits) {
   const TRef<I3dVertexList> list = CreateVertexList();
-  list->SetComponents(VertexSet({vcPosition, vcNormal, vcColor, vcTex0Coord2, vcTex0Coord2 + 4}));
+  list->SetComponents(VertexSet({vcPosition, vcNormal, vcColor, vcTex0Coord2, vcTex1Coord2}));
   list->NormalV({0, 0, 1});
   list->ColorV({0.1f, 0.2f, 0.3f, 0.4f});
   list->TexCoordV(0, {0.5f, 0.75f});
@@ -245,7 +245,7 @@ TEST(VertexList, TheScratchVertexHoldsEveryComponentAtOnce) {
   list->TexCoord(4, 0.25f, 0.5f);  // the last component a setter writes
   list->Position(1, 2, 3);
   const float* values = static_cast<const float*>(list->GetItem(0));
-  const int32_t offset = list->GetOffset(vcTex0Coord2 + 16);
+  const int32_t offset = list->GetOffset(vcTex4Coord2);
   ASSERT_EQ(offset, 60);
   EXPECT_EQ(values[offset], 0.25f);
   EXPECT_EQ(values[offset + 1], 0.5f);

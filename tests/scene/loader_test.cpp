@@ -94,8 +94,10 @@ TEST(TgrLoader, MaterialWithAModulatingAlphaMapBlends) {
     int bytesPerPixel;
     int32_t mode;
     bool blends;
-    uint8_t environment;
-  } cases[] = {{4, 1, true, 2}, {3, 1, false, 2}, {4, 0, false, 1}};
+    TEnvMode environment;
+  } cases[] = {{4, TgrMap::Modulate, true, emModulate},
+               {3, TgrMap::Modulate, false, emModulate},
+               {4, 0, false, emDecal}};
   for (const auto& c : cases) {
     TMaterialChunk material;
     material.Object.Name = "mat";
@@ -117,8 +119,8 @@ TEST(TgrLoader, MaterialWithAModulatingAlphaMapBlends) {
     auto* blend = dynamic_cast<TgrBlend*>(texture->Child(0));
     EXPECT_EQ(blend != nullptr, c.blends) << c.bytesPerPixel << " " << c.mode;
     if (blend) {
-      EXPECT_EQ(blend->SourceFactor, 770);
-      EXPECT_EQ(blend->DestinationFactor, 771);
+      EXPECT_EQ(blend->SourceFactor, GL_SRC_ALPHA);
+      EXPECT_EQ(blend->DestinationFactor, GL_ONE_MINUS_SRC_ALPHA);
       EXPECT_FALSE(blend->AutoUndo);
     }
   }

@@ -82,11 +82,11 @@ TEST(TgrBlend, AutoUndoRestoresAtOnceOtherwiseTheParentDoes) {
 TEST(TgrTexEnvSimple, ModesBeyondTheTableSetOnlyTheColour) {
   test::TGLRecorder rec;
   const TRef<TgrTexEnvSimple> env = MakeNode<TgrTexEnvSimple>();
-  env->Mode = 5;
+  env->Mode = TEnvMode(emAdd + 1);
   env->Action();
   EXPECT_EQ(rec.Names(), (std::vector<std::string>{"glPushAttrib", "glTexEnvfv", "glPopAttrib"}));
   rec.Clear();
-  env->Mode = 2;
+  env->Mode = emModulate;
   env->Action();
   EXPECT_EQ(rec.Named("glTexEnvi")[0].args[2], GL_MODULATE);
 }
@@ -98,7 +98,7 @@ TEST(TgrMaterial, MaterialTreeKeepsTheAttributeStackBalanced) {
   material->AutoUndo = false;
   const TRef<TgrTexture> texture = MakeNode<TgrTexture>();
   texture->AutoUndo = false;
-  texture->SimpleEnvironment().Mode = 2;
+  texture->SimpleEnvironment().Mode = emModulate;
   texture->TextureMap();
   const TRef<TgrBlend> blend = MakeNode<TgrBlend>();
   blend->AutoUndo = false;

@@ -33,9 +33,9 @@ void T3dOpenglContext::EndScene() {
 
 void T3dOpenglContext::Clear(TClearBuffers b) {
   GLbitfield mask = 0;
-  if (b & 1) mask |= GL_COLOR_BUFFER_BIT;
-  if (b & 2) mask |= GL_DEPTH_BUFFER_BIT;
-  if (b & 4) mask |= GL_STENCIL_BUFFER_BIT;
+  if (b & cbColor) mask |= GL_COLOR_BUFFER_BIT;
+  if (b & cbDepth) mask |= GL_DEPTH_BUFFER_BIT;
+  if (b & cbStencil) mask |= GL_STENCIL_BUFFER_BIT;
   gl.glClear(mask);
 }
 

@@ -85,7 +85,7 @@ class T3dOpenglContext final
   TVec2f GetDepthRange() override;
   void SetColorMask(bool r, bool g, bool b, bool a) override;
   void SetMaterial(const TMaterial& m) override;
-  void SetMaterialValues(uint8_t face, const TVec4f& ambient, const TVec4f& diffuse,
+  void SetMaterialValues(TMaterialFace face, const TVec4f& ambient, const TVec4f& diffuse,
                          const TVec4f& specular, const TVec4f& emission, float shininess) override;
   void SetLighting(bool on) override;
   void SetLightEnabled(uint8_t index, bool on) override;
@@ -109,13 +109,14 @@ class T3dOpenglContext final
 
   // I3dContext: texture stages (context_texture_stages.cpp)
   void SetTexture(uint8_t unit, I3dTexture* tex) override;
-  void SetCoordGeneration(uint8_t unit, uint8_t coord, uint8_t mode, const float* plane) override;
+  void SetCoordGeneration(uint8_t unit, TGenCoord coord, TGenMode mode, const float* plane) override;
   void SetTextureEnvColor(uint8_t unit, const TVec4f& color) override;
-  void SetRGBMode(uint8_t unit, uint8_t source0, uint8_t operand0, uint8_t source1, uint8_t operand1,
-                  uint8_t source2, uint8_t operand2, uint8_t func, float scale) override;
-  void SetAlphaMode(uint8_t unit, uint8_t source0, uint8_t operand0, uint8_t source1,
-                    uint8_t operand1, uint8_t source2, uint8_t operand2, uint8_t func,
-                    float scale) override;
+  void SetRGBMode(uint8_t unit, TCombineSource source0, TCombineOperand operand0, TCombineSource source1,
+                  TCombineOperand operand1, TCombineSource source2, TCombineOperand operand2,
+                  TCombineFunction func, float scale) override;
+  void SetAlphaMode(uint8_t unit, TCombineSource source0, TCombineOperand operand0, TCombineSource source1,
+                    TCombineOperand operand1, TCombineSource source2, TCombineOperand operand2,
+                    TCombineFunction func, float scale) override;
 
  private:
   ~T3dOpenglContext() override;

@@ -4,13 +4,10 @@
 namespace nt {
 namespace {
 
-constexpr TMatrixKind kFirstBlendMatrix = 2;
-constexpr TMatrixKind kLastBlendMatrix = 4;
-constexpr TMatrixKind kFirstTextureMatrix = 5;
-constexpr TMatrixKind kLastTextureMatrix = kFirstTextureMatrix + T3dOpenglContext::kMaxTextureUnits - 1;
+static_assert(mkTexture7 - mkTexture0 + 1 == T3dOpenglContext::kMaxTextureUnits);
 
-bool IsBlendMatrix(TMatrixKind kind) { return kind >= kFirstBlendMatrix && kind <= kLastBlendMatrix; }
-bool IsTextureMatrix(TMatrixKind kind) { return kind >= kFirstTextureMatrix && kind <= kLastTextureMatrix; }
+bool IsBlendMatrix(TMatrixKind kind) { return kind >= mkBlend1 && kind <= mkBlend3; }
+bool IsTextureMatrix(TMatrixKind kind) { return kind >= mkTexture0 && kind <= mkTexture7; }
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void T3dOpenglContext::SetMatrixMode(TMatrixKind kind) {
     if (caps_.BlendMatrices < kind) return;
     gl.glMatrixMode(GL_MODELVIEW1_ARB);
   } else if (IsTextureMatrix(kind)) {
-    const uint8_t unit = uint8_t(kind - kFirstTextureMatrix);
+    const uint8_t unit = uint8_t(kind - mkTexture0);
     if (unit >= caps_.TextureUnits) return;
     gl.glMatrixMode(GL_TEXTURE);
     ActivateTextureUnit(unit);
@@ -68,7 +65,7 @@ TMatrix4f T3dOpenglContext::GetMatrix(TMatrixKind kind) {
   if (kind == mkProjection) {
     gl.glGetFloatv(GL_PROJECTION_MATRIX, m.m);
   } else if (IsTextureMatrix(kind)) {
-    SelectTextureUnit(uint8_t(kind - kFirstTextureMatrix));
+    SelectTextureUnit(uint8_t(kind - mkTexture0));
     gl.glGetFloatv(GL_TEXTURE_MATRIX, m.m);
   } else {
     gl.glGetFloatv(GL_MODELVIEW_MATRIX, m.m);

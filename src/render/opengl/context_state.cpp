@@ -20,10 +20,10 @@ void SetEnabled(GLenum cap, bool on) { on ? gl.glEnable(cap) : gl.glDisable(cap)
 }  // namespace
 
 void T3dOpenglContext::SetViewport(const TViewportParams& v) {
-  if (v.Parts & 1) gl.glViewport(v.X, v.Y, v.Width, v.Height);
-  if (v.Parts & 2) gl.glDepthRange(v.DepthNear, v.DepthFar);
-  if (v.Parts & 4) gl.glScissor(v.X, v.Y, v.Width, v.Height);
-  if (v.Parts & 8) SetEnabled(GL_SCISSOR_TEST, v.ScissorOn);
+  if (v.Parts & vpViewport) gl.glViewport(v.X, v.Y, v.Width, v.Height);
+  if (v.Parts & vpDepthRange) gl.glDepthRange(v.DepthNear, v.DepthFar);
+  if (v.Parts & vpScissorRect) gl.glScissor(v.X, v.Y, v.Width, v.Height);
+  if (v.Parts & vpScissorSwitch) SetEnabled(GL_SCISSOR_TEST, v.ScissorOn);
 }
 
 // An offscreen context draws into the lower-left rectangle of its size of the
@@ -31,7 +31,7 @@ void T3dOpenglContext::SetViewport(const TViewportParams& v) {
 void T3dOpenglContext::ResetViewport() {
   const TVec2f depth = GetDepthRange();
   TViewportParams v;
-  v.Parts = 1 | 2 | 4 | 8;
+  v.Parts = vpViewport | vpDepthRange | vpScissorRect | vpScissorSwitch;
   v.DepthNear = depth.x;
   v.DepthFar = depth.y;
   if (offscreen_) {
@@ -52,10 +52,10 @@ void T3dOpenglContext::ResetViewport() {
 }
 
 void T3dOpenglContext::SetClearValues(const TClearValues& c) {
-  if (c.Parts & 1) gl.glClearColor(c.Color.x, c.Color.y, c.Color.z, c.Color.w);
-  if (c.Parts & 2) gl.glClearDepth(c.Depth);
-  if (c.Parts & 4) gl.glClearStencil(c.Stencil);
-  if (c.Parts & 8) gl.glClearAccum(c.Accum.x, c.Accum.y, c.Accum.z, c.Accum.w);
+  if (c.Parts & cpColor) gl.glClearColor(c.Color.x, c.Color.y, c.Color.z, c.Color.w);
+  if (c.Parts & cpDepth) gl.glClearDepth(c.Depth);
+  if (c.Parts & cpStencil) gl.glClearStencil(c.Stencil);
+  if (c.Parts & cpAccum) gl.glClearAccum(c.Accum.x, c.Accum.y, c.Accum.z, c.Accum.w);
 }
 
 void T3dOpenglContext::SetLineWidth(float w) { gl.glLineWidth(w); }
@@ -75,15 +75,15 @@ void T3dOpenglContext::SetBlendFunc(TBlendFactor src, TBlendFactor dst) {
 
 void T3dOpenglContext::SetDepthMode(TDepthMode m) {
   switch (m) {
-    case 0:
+    case dmTestAndWrite:
       gl.glEnable(GL_DEPTH_TEST);
       gl.glDepthMask(GL_TRUE);
       break;
-    case 1:
+    case dmTestNoWrite:
       gl.glEnable(GL_DEPTH_TEST);
       gl.glDepthMask(GL_FALSE);
       break;
-    case 2:
+    case dmNoTest:
       gl.glDisable(GL_DEPTH_TEST);
       break;
     default:
@@ -106,9 +106,9 @@ void T3dOpenglContext::SetMaterial(const TMaterial& m) {
   SetMaterialValues(m.Face, m.Ambient, m.Diffuse, m.Specular, m.Emission, m.Shininess);
 }
 
-void T3dOpenglContext::SetMaterialValues(uint8_t face, const TVec4f& ambient, const TVec4f& diffuse,
-                                         const TVec4f& specular, const TVec4f& emission,
-                                         float shininess) {
+void T3dOpenglContext::SetMaterialValues(TMaterialFace face, const TVec4f& ambient,
+                                         const TVec4f& diffuse, const TVec4f& specular,
+                                         const TVec4f& emission, float shininess) {
   const GLenum glFace = LookupGL(kMaterialFaces, face);
   gl.glMaterialfv(glFace, GL_AMBIENT, &ambient.x);
   gl.glMaterialfv(glFace, GL_DIFFUSE, &diffuse.x);

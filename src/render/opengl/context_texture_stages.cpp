@@ -22,7 +22,8 @@ constexpr GLenum kPlainEnvModes[] = {GL_REPLACE, GL_DECAL,    GL_MODULATE, GL_AD
 
 void SetEnv(GLenum pname, GLenum value) { gl.glTexEnvi(GL_TEXTURE_ENV, pname, GLint(value)); }
 
-void SetCombineArgument(GLenum sourceName, GLenum operandName, uint8_t source, uint8_t operand) {
+void SetCombineArgument(GLenum sourceName, GLenum operandName, TCombineSource source,
+                        TCombineOperand operand) {
   SetEnv(sourceName, LookupGL(kCombineSources, source));
   SetEnv(operandName, LookupGL(kCombineOperands, operand));
 }
@@ -58,16 +59,16 @@ void T3dOpenglContext::SetTexture(uint8_t unit, I3dTexture* tex) {
   CheckGLError("setTexture failed with err:%x");
 }
 
-void T3dOpenglContext::SetCoordGeneration(uint8_t unit, uint8_t coord, uint8_t mode, const float* plane) {
+void T3dOpenglContext::SetCoordGeneration(uint8_t unit, TGenCoord coord, TGenMode mode, const float* plane) {
   if (!SelectTextureUnit(unit)) return;
   const GLenum glCoord = GL_S + coord;
   const GLenum genSwitch = GL_TEXTURE_GEN_S + coord;
-  if (mode == 0) {
+  if (mode == gmOff) {
     gl.glDisable(genSwitch);
   } else {
     gl.glTexGeni(glCoord, GL_TEXTURE_GEN_MODE, GLint(LookupGL(kGenerationModes, mode)));
-    if (plane && mode == 2) gl.glTexGenfv(glCoord, GL_EYE_PLANE, plane);
-    if (plane && mode == 3) gl.glTexGenfv(glCoord, GL_OBJECT_PLANE, plane);
+    if (plane && mode == gmEyeLinear) gl.glTexGenfv(glCoord, GL_EYE_PLANE, plane);
+    if (plane && mode == gmObjectLinear) gl.glTexGenfv(glCoord, GL_OBJECT_PLANE, plane);
     gl.glEnable(genSwitch);
   }
   CheckGLError("setCoordGeneration failed with err:%x");
@@ -77,17 +78,17 @@ void T3dOpenglContext::SetTextureEnvColor(uint8_t unit, const TVec4f& color) {
   if (SelectTextureUnit(unit)) gl.glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, &color.x);
 }
 
-void T3dOpenglContext::SetRGBMode(uint8_t unit, uint8_t source0, uint8_t operand0, uint8_t source1,
-                                  uint8_t operand1, uint8_t source2, uint8_t operand2, uint8_t func,
-                                  float scale) {
+void T3dOpenglContext::SetRGBMode(uint8_t unit, TCombineSource source0, TCombineOperand operand0,
+                                  TCombineSource source1, TCombineOperand operand1, TCombineSource source2,
+                                  TCombineOperand operand2, TCombineFunction func, float scale) {
   if (!SelectTextureUnit(unit)) return;
   const bool combine =
       ExtensionAdvertised(extEXTTextureEnvCombine) || ExtensionAdvertised(extARBTextureEnvCombine);
-  if (combine && source0 != 0) {
+  if (combine && source0 != csNone) {
     SetEnv(GL_TEXTURE_ENV_MODE, GL_COMBINE_ARB);
     SetCombineArgument(GL_SOURCE0_RGB_ARB, GL_OPERAND0_RGB_ARB, source0, operand0);
-    if (source1 != 0) SetCombineArgument(GL_SOURCE1_RGB_ARB, GL_OPERAND1_RGB_ARB, source1, operand1);
-    if (source2 != 0) SetCombineArgument(GL_SOURCE2_RGB_ARB, GL_OPERAND2_RGB_ARB, source2, operand2);
+    if (source1 != csNone) SetCombineArgument(GL_SOURCE1_RGB_ARB, GL_OPERAND1_RGB_ARB, source1, operand1);
+    if (source2 != csNone) SetCombineArgument(GL_SOURCE2_RGB_ARB, GL_OPERAND2_RGB_ARB, source2, operand2);
     SetEnv(GL_COMBINE_RGB_ARB, LookupGL(kCombineFunctions, func));
     gl.glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE_ARB, scale);
   } else {
@@ -96,14 +97,14 @@ void T3dOpenglContext::SetRGBMode(uint8_t unit, uint8_t source0, uint8_t operand
   CheckGLError("SetRGBMode failed with err:%x");
 }
 
-void T3dOpenglContext::SetAlphaMode(uint8_t unit, uint8_t source0, uint8_t operand0, uint8_t source1,
-                                    uint8_t operand1, uint8_t source2, uint8_t operand2, uint8_t func,
-                                    float scale) {
-  if (!SelectTextureUnit(unit) || !ExtensionAdvertised(extARBTextureEnvCombine) || source0 == 0) return;
+void T3dOpenglContext::SetAlphaMode(uint8_t unit, TCombineSource source0, TCombineOperand operand0,
+                                    TCombineSource source1, TCombineOperand operand1, TCombineSource source2,
+                                    TCombineOperand operand2, TCombineFunction func, float scale) {
+  if (!SelectTextureUnit(unit) || !ExtensionAdvertised(extARBTextureEnvCombine) || source0 == csNone) return;
   SetEnv(GL_TEXTURE_ENV_MODE, GL_COMBINE_ARB);
   SetCombineArgument(GL_SOURCE0_ALPHA_ARB, GL_OPERAND0_ALPHA_ARB, source0, operand0);
   SetCombineArgument(GL_SOURCE1_ALPHA_ARB, GL_OPERAND1_ALPHA_ARB, source1, operand1);
-  if (source2 != 0) SetCombineArgument(GL_SOURCE2_ALPHA_ARB, GL_OPERAND2_ALPHA_ARB, source2, operand2);
+  if (source2 != csNone) SetCombineArgument(GL_SOURCE2_ALPHA_ARB, GL_OPERAND2_ALPHA_ARB, source2, operand2);
   SetEnv(GL_COMBINE_ALPHA_ARB, LookupGL(kCombineFunctions, func));
   gl.glTexEnvf(GL_TEXTURE_ENV, GL_ALPHA_SCALE, scale);
 }

@@ -103,7 +103,7 @@ void T3dOpenglTexture::SetParams(const T3dTextureParams& p) {
 TRef<I3dImage> T3dOpenglTexture::BlankImage(int channels) const {
   TRef<I3dImage> image = CreateImage();
   // Image formats 1, 3 and 4 hold that many bytes per pixel.
-  image->Setup(nullptr, width_, height_, depth_, uint8_t(channels));
+  image->Setup(nullptr, width_, height_, depth_, T3dImageFormat(channels));
   return image;
 }
 

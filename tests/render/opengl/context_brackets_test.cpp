@@ -82,17 +82,18 @@ TEST(ContextErrors, SettersReportTheLibraryErrorInHex) {
   const TCase cases[] = {
       {"BlendFunc failed with err:501", 2, [](I3dContext& c) { c.SetBlendFunc(bfOne, bfOne); }},
       {"", 1, [](I3dContext& c) { c.SetBlendFunc(bfOne, bfOne); }},
-      {"Depthmode failed with err:500", 1, [](I3dContext& c) { c.SetDepthMode(0); }},
-      {"Depthmode failed with err:500", 1, [](I3dContext& c) { c.SetDepthMode(7); }},
+      {"Depthmode failed with err:500", 1, [](I3dContext& c) { c.SetDepthMode(dmTestAndWrite); }},
+      {"Depthmode failed with err:500", 1, [](I3dContext& c) { c.SetDepthMode(TDepthMode(7)); }},
       {"setCoordGeneration failed with err:500", 1,
-       [](I3dContext& c) { c.SetCoordGeneration(0, 0, 1, nullptr); }},
+       [](I3dContext& c) { c.SetCoordGeneration(0, gcS, gmSphereMap, nullptr); }},
       {"setTexture failed with err:500", 1,
        [](I3dContext& c) {
          T3dTextureParams p;
          p.Kind = tk2D;
          c.SetTexture(0, c.GetDevice()->CreateTexture(p).get());
        }},
-      {"SetRGBMode failed with err:500", 1, [](I3dContext& c) { c.SetRGBMode(0, 0, 0, 0, 0, 0, 0, 2, 1); }},
+      {"SetRGBMode failed with err:500", 1,
+       [](I3dContext& c) { c.SetRGBMode(0, csNone, coNone, csNone, coNone, csNone, coNone, cfModulate, 1); }},
       {"setPointValues not implemented", 0, [](I3dContext& c) { c.SetPointValues(2); }},
   };
   for (const TCase& c : cases) {
@@ -105,8 +106,9 @@ TEST(ContextErrors, SettersReportTheLibraryErrorInHex) {
 TEST(ContextErrors, AnUnselectableUnitIsNotAnError) {
   TRecordedContext r("GL_ARB_multitexture", 2);
   r.recorder.PushError(GL_INVALID_ENUM);
-  EXPECT_NO_THROW(r.Context().SetCoordGeneration(3, 0, 1, nullptr));
-  EXPECT_NO_THROW(r.Context().SetRGBMode(3, 1, 1, 0, 0, 0, 0, 2, 1));
+  EXPECT_NO_THROW(r.Context().SetCoordGeneration(3, gcS, gmSphereMap, nullptr));
+  EXPECT_NO_THROW(
+      r.Context().SetRGBMode(3, csTexture, coSrcColor, csNone, coNone, csNone, coNone, cfModulate, 1));
   EXPECT_TRUE(r.recorder.Calls().empty());
 }
 

@@ -27,7 +27,7 @@ TEST(ContextState, BlendFactorsMapOntoTheLibrary) {
                             GL_SRC_ALPHA,
                             GL_ONE_MINUS_SRC_ALPHA};
   TRecordedContext r;
-  for (uint8_t f = 0; f < 13; ++f) {
+  for (uint8_t f = bfZero; f <= bfBothInvSrcAlpha; ++f) {
     r.recorder.Clear();
     r.Context().SetBlendFunc(TBlendFactor(f), bfOne);
     EXPECT_EQ(r.ArgsOf("glBlendFunc"), (std::vector<TArgs>{{double(factors[f]), GL_ONE}})) << int(f);
@@ -49,10 +49,10 @@ TEST(ContextState, DepthModes) {
     std::vector<TArgs> maskArgs;
   };
   const TCase cases[] = {
-      {0, {"glEnable", "glDepthMask", "glGetError"}, {{GL_TRUE}}},
-      {1, {"glEnable", "glDepthMask", "glGetError"}, {{GL_FALSE}}},
-      {2, {"glDisable", "glGetError"}, {}},
-      {3, {"glGetError"}, {}},
+      {dmTestAndWrite, {"glEnable", "glDepthMask", "glGetError"}, {{GL_TRUE}}},
+      {dmTestNoWrite, {"glEnable", "glDepthMask", "glGetError"}, {{GL_FALSE}}},
+      {dmNoTest, {"glDisable", "glGetError"}, {}},
+      {TDepthMode(3), {"glGetError"}, {}},
   };
   for (const TCase& c : cases) {
     TRecordedContext r;
@@ -68,9 +68,9 @@ TEST(ContextState, ClearSelectsBuffersButNeverAccumulation) {
     GLbitfield mask;
   };
   const TCase cases[] = {
-      {1 | 2, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT},
-      {4, GL_STENCIL_BUFFER_BIT},
-      {8, 0},
+      {cbColor | cbDepth, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT},
+      {cbStencil, GL_STENCIL_BUFFER_BIT},
+      {8, 0},  // bit 3, accumulation among the clear values, clears nothing here
       {0xF, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT},
   };
   for (const TCase& c : cases) {
@@ -83,7 +83,7 @@ TEST(ContextState, ClearSelectsBuffersButNeverAccumulation) {
 TEST(ContextState, ClearValuesSetOnlyTheSelectedParts) {
   TRecordedContext r;
   TClearValues v;
-  v.Parts = 1 | 4;
+  v.Parts = cpColor | cpStencil;
   v.Color = {0.1f, 0.2f, 0.3f, 1};
   v.Stencil = 5;
   r.Context().SetClearValues(v);
@@ -114,7 +114,7 @@ TEST(ContextState, ResetViewportCoversTheWindowOrClipsToTheOffscreenRectangle) {
 TEST(ContextState, MaterialGoesToTheChosenFace) {
   TRecordedContext r;
   TMaterial m;
-  m.Face = 1;
+  m.Face = mfBack;
   m.Shininess = 12;
   r.Context().SetMaterial(m);
   const auto colours = r.ArgsOf("glMaterialfv");
@@ -134,18 +134,18 @@ TEST(ContextMatrix, ModeIsCachedAndUnavailableKindsChangeNothing) {
   c.SetMatrixMode(mkModelView);
   EXPECT_TRUE(r.recorder.Calls().empty()) << "model-view is the initial mode";
 
-  c.SetMatrixMode(2);  // no blend matrices
-  c.SetMatrixMode(7);  // texture unit 2 of 2
+  c.SetMatrixMode(mkBlend1);    // no blend matrices
+  c.SetMatrixMode(mkTexture2);  // unit 2 of 2
   EXPECT_TRUE(r.recorder.Calls().empty());
   EXPECT_EQ(c.GetMatrixMode(), mkModelView);
 
   c.SetMatrixMode(mkProjection);
   c.SetMatrixMode(mkProjection);
-  c.SetMatrixMode(6);  // texture unit 1
+  c.SetMatrixMode(mkTexture1);
   EXPECT_EQ(r.recorder.Names(), (std::vector<std::string>{"glMatrixMode", "glMatrixMode", "glActiveTextureARB"}));
   EXPECT_EQ(r.ArgsOf("glMatrixMode"), (std::vector<TArgs>{{GL_PROJECTION}, {GL_TEXTURE}}));
   EXPECT_EQ(r.ArgsOf("glActiveTextureARB")[0], TArgs{GL_TEXTURE1_ARB});
-  EXPECT_EQ(c.GetMatrixMode(), 6);
+  EXPECT_EQ(c.GetMatrixMode(), mkTexture1);
 }
 
 TEST(ContextMatrix, GetMatrixReadsTheKindWithoutChangingTheMode) {
@@ -155,7 +155,7 @@ TEST(ContextMatrix, GetMatrixReadsTheKindWithoutChangingTheMode) {
   r.recorder.SetFloats(GL_PROJECTION_MATRIX, projection);
   const TMatrix4f m = r.Context().GetMatrix(mkProjection);
   EXPECT_EQ(m[15], 15.f);
-  r.Context().GetMatrix(3);
+  r.Context().GetMatrix(mkBlend2);
   EXPECT_EQ(r.ArgsOf("glGetFloatv")[1][0], GL_MODELVIEW_MATRIX);
   EXPECT_EQ(r.recorder.Count("glMatrixMode"), 0u);
 }
@@ -209,18 +209,31 @@ TEST(ContextTextureStages, RGBModeUsesTheCombinerOrThePlainMode) {
   struct TCase {
     const char* what;
     const char* extensions;
-    uint8_t source0, source1, source2, func;
+    TCombineSource source0, source1, source2;
+    TCombineFunction func;
     std::vector<TArgs> envi;
   };
   const TCase cases[] = {
-      {"no source: plain mode only", kAllCombine, 0, 1, 1, 5, {{GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND}}},
-      {"no combiner: plain mode", "", 1, 1, 1, 4, {{GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD}}},
+      {"no source: plain mode only",
+       kAllCombine,
+       csNone,
+       csTexture,
+       csTexture,
+       cfInterpolate,
+       {{GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND}}},
+      {"no combiner: plain mode",
+       "",
+       csTexture,
+       csTexture,
+       csTexture,
+       cfAddSigned,
+       {{GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD}}},
       {"combiner, two arguments",
        "GL_EXT_texture_env_combine",
-       1,
-       3,
-       0,
-       2,
+       csTexture,
+       csPrimaryColor,
+       csNone,
+       cfModulate,
        {{GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE_ARB},
         {GL_TEXTURE_ENV, GL_SOURCE0_RGB_ARB, GL_TEXTURE},
         {GL_TEXTURE_ENV, GL_OPERAND0_RGB_ARB, GL_SRC_COLOR},
@@ -230,7 +243,8 @@ TEST(ContextTextureStages, RGBModeUsesTheCombinerOrThePlainMode) {
   };
   for (const TCase& c : cases) {
     TRecordedContext r(c.extensions);
-    r.Context().SetRGBMode(0, c.source0, 1, c.source1, 2, c.source2, 3, c.func, 2);
+    r.Context().SetRGBMode(0, c.source0, coSrcColor, c.source1, coInvSrcColor, c.source2, coSrcAlpha, c.func,
+                           2);
     EXPECT_EQ(r.ArgsOf("glTexEnvi"), c.envi) << c.what;
     EXPECT_EQ(r.recorder.Count("glTexEnvf"), c.envi.size() > 1 ? 1u : 0u) << c.what;
   }
@@ -239,11 +253,11 @@ TEST(ContextTextureStages, RGBModeUsesTheCombinerOrThePlainMode) {
 TEST(ContextTextureStages, AlphaModeNeedsTheARBCombinerAndAlwaysSetsArgumentOne) {
   {
     TRecordedContext r("GL_EXT_texture_env_combine");
-    r.Context().SetAlphaMode(0, 1, 3, 0, 0, 0, 0, 2, 1);
+    r.Context().SetAlphaMode(0, csTexture, coSrcAlpha, csNone, coNone, csNone, coNone, cfModulate, 1);
     EXPECT_TRUE(r.recorder.Calls().empty());
   }
   TRecordedContext r(kAllCombine);
-  r.Context().SetAlphaMode(0, 1, 3, 0, 0, 0, 0, 2, 4);
+  r.Context().SetAlphaMode(0, csTexture, coSrcAlpha, csNone, coNone, csNone, coNone, cfModulate, 4);
   EXPECT_EQ(r.ArgsOf("glTexEnvi"), (std::vector<TArgs>{{GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE_ARB},
                                                         {GL_TEXTURE_ENV, GL_SOURCE0_ALPHA_ARB, GL_TEXTURE},
                                                         {GL_TEXTURE_ENV, GL_OPERAND0_ALPHA_ARB, GL_SRC_ALPHA},
@@ -256,13 +270,13 @@ TEST(ContextTextureStages, AlphaModeNeedsTheARBCombinerAndAlwaysSetsArgumentOne)
 TEST(ContextTextureStages, CoordGenerationSetsModeAndPlane) {
   TRecordedContext r;
   const float plane[4] = {1, 0, 0, 0};
-  r.Context().SetCoordGeneration(0, 1, 2, plane);
+  r.Context().SetCoordGeneration(0, gcT, gmEyeLinear, plane);
   EXPECT_EQ(r.ArgsOf("glTexGeni")[0], (TArgs{GL_T, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR}));
   EXPECT_EQ(r.ArgsOf("glTexGenfv")[0], (TArgs{GL_T, GL_EYE_PLANE, Address(plane)}));
   EXPECT_EQ(r.ArgsOf("glEnable")[0], TArgs{GL_TEXTURE_GEN_T});
 
   r.recorder.Clear();
-  r.Context().SetCoordGeneration(0, 3, 0, nullptr);
+  r.Context().SetCoordGeneration(0, gcQ, gmOff, nullptr);
   EXPECT_EQ(r.recorder.Names(), (std::vector<std::string>{"glDisable", "glGetError"}));
   EXPECT_EQ(r.ArgsOf("glDisable")[0], TArgs{GL_TEXTURE_GEN_Q});
 }

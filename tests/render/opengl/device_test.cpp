@@ -268,7 +268,7 @@ TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
                                                                             return TestPicture();
                                                                           }, {}});
   const TRef<I3dTexture> texture =
-      setup.device->CreateTextureFromFile("resources\\test.tga", 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, 0);
+      setup.device->CreateTextureFromFile("resources\\test.tga", 7, 8, 9, mmNone, true, twRepeat, tfRGB8, tk2D, false);
   EXPECT_EQ(asked, "resources\\test.tga");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetSize(0).Width, 2);
@@ -287,7 +287,8 @@ TEST(Device, CreateTextureFromFileFlipsTheImageAndTakesTheBytes) {
 
 TEST(Device, CreateTextureFromFileWithSkipDoesNothing) {
   test::TRecordedContext r;
-  EXPECT_FALSE(r.Device().CreateTextureFromFile("no such file.tga", 0, 0, 0, 1, true, 0, 10, 2, 1));
+  EXPECT_FALSE(
+      r.Device().CreateTextureFromFile("no such file.tga", 0, 0, 0, mmMipmaps, true, twClamp, tfRGB8, tk2D, true));
   EXPECT_EQ(r.recorder.Count("glGenTextures"), 0u);
 }
 

@@ -84,10 +84,10 @@ TEST_F(OffscreenRoundTrip, TextureTakesWhatTheOffscreenContextDrew) {
   target->MakeCurrent();
   target->ResetViewport();
   TClearValues clear;
-  clear.Parts = 1;
+  clear.Parts = cpColor;
   clear.Color = {1, 0, 0, 1};
   target->SetClearValues(clear);
-  target->Clear(1 | 2);
+  target->Clear(cbColor | cbDepth);
   UnitSquareProjection(*target);
   FillRect(*target, *targetRender, 0, 0.5f, 0xFF00FF00);
   texture->Update(0, 0);
@@ -97,7 +97,7 @@ TEST_F(OffscreenRoundTrip, TextureTakesWhatTheOffscreenContextDrew) {
   main->ResetViewport();
   clear.Color = {0, 0, 1, 1};
   main->SetClearValues(clear);
-  main->Clear(1 | 2);
+  main->Clear(cbColor | cbDepth);
   UnitSquareProjection(*main);
   main->SetTexture(0, texture.get());
   main->BeginScene();

@@ -19,7 +19,7 @@ using TArgs = std::vector<double>;
 
 TRef<I3dImage> RGBImage(int width, int height) {
   TRef<I3dImage> image = CreateImage();
-  image->Setup(nullptr, width, height, 1, 3);
+  image->Setup(nullptr, width, height, 1, ifRGB);
   return image;
 }
 
@@ -182,7 +182,7 @@ TEST(TextureUpload, FormatsWithoutInternalFormatTakeTheImageLayout) {
   p.Kind = tk2D;
   p.Format = tfUseImage;
   p.Image = CreateImage();
-  p.Image->Setup(nullptr, 2, 2, 1, 1);
+  p.Image->Setup(nullptr, 2, 2, 1, ifGrey);
   const TRef<I3dTexture> t = r.Device().CreateTexture(p);
   t->Upload();
   const TArgs upload = r.ArgsOf("glTexImage2D")[0];
