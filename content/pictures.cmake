@@ -2,6 +2,7 @@
 file(GLOB picture_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pictures/*.cpp)
 add_executable(make_pictures ${picture_sources} ${CMAKE_CURRENT_SOURCE_DIR}/common/tga_writer.cpp)
 target_include_directories(make_pictures PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(make_pictures PRIVATE nt_base)
 
 set(NT_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(NT_PICTURES

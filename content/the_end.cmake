@@ -6,7 +6,7 @@ endif()
 file(GLOB the_end_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/the_end/*.cpp)
 add_executable(make_the_end ${the_end_sources} ${CMAKE_CURRENT_SOURCE_DIR}/common/tga_writer.cpp)
 target_include_directories(make_the_end PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(make_the_end PRIVATE Freetype::Freetype)
+target_link_libraries(make_the_end PRIVATE nt_base Freetype::Freetype)
 
 set(NT_THE_END_PICTURE "${CMAKE_CURRENT_BINARY_DIR}/the end.tga")
 add_custom_command(OUTPUT ${NT_THE_END_PICTURE}

@@ -6,26 +6,18 @@
 #include <memory>
 #include <optional>
 
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
 #include "base/exception.h"
 #include "resources/crc32.h"
 #include "resources/file_name.h"
 #include "resources/inflater.h"
-#include "base/little_endian.h"
 
 namespace nt {
 
 namespace {
 
 constexpr size_t ChunkSize = 4096;
-
-TZLBTrailer DecodeTrailer(const std::array<uint8_t, TZLBTrailer::Size>& raw) {
-  TZLBTrailer t;
-  t.Crc = LoadU32(raw, 0);
-  t.EntryCount = int32_t(LoadU32(raw, 4));
-  t.DirectoryOffset = int32_t(LoadU32(raw, 16));
-  t.DirectoryCompressed = raw[20] != 0;
-  return t;
-}
 
 std::unique_ptr<TFileStream> OpenArchiveFile(const std::string& fileName) {
   try {
@@ -52,6 +44,25 @@ std::string LookupKey(std::string_view name, bool withPath) {
 
 }  // namespace
 
+TZLBTrailer TZLBTrailer::Decode(std::span<const uint8_t, Size> bytes) {
+  TByteReader fields(bytes);
+  TZLBTrailer t;
+  t.Crc = fields.U32();
+  t.EntryCount = fields.I32();
+  fields.Skip(8);  // two fields no reader uses
+  t.DirectoryOffset = fields.I32();
+  t.DirectoryCompressed = fields.U8() != 0;
+  return t;
+}
+
+std::array<uint8_t, TZLBTrailer::Size> TZLBTrailer::Encode() const {
+  TByteWriter fields;
+  fields.U32(Crc).I32(EntryCount).U32(0).U32(0).I32(DirectoryOffset).U8(DirectoryCompressed ? 1 : 0);
+  std::array<uint8_t, Size> bytes{};
+  std::ranges::copy(fields.Bytes(), bytes.begin());
+  return bytes;
+}
+
 TZLBArchive::~TZLBArchive() {
   destroying_ = true;
   Close();
@@ -69,7 +80,15 @@ bool TZLBArchive::Open(std::string_view fileName) {
   return true;
 }
 
+void TZLBArchive::OpenFromMemory(std::vector<uint8_t> bytes) {
+  Close();
+  memory_.emplace(std::move(bytes));
+  ReadDirectory(*memory_);
+  ReportIdle();
+}
+
 void TZLBArchive::Close() {
+  memory_.reset();
   entries_.clear();
   trailer_ = {};
   fileName_.clear();
@@ -84,11 +103,12 @@ void TZLBArchive::ReadDirectory(TStream& file) {
     std::array<uint8_t, TZLBTrailer::Size> raw;
     file.SetPosition(dataEnd);
     file.ReadBuffer(raw.data(), raw.size());
-    trailer_ = DecodeTrailer(raw);
+    trailer_ = TZLBTrailer::Decode(raw);
     intact = trailer_.Crc == crc;
   }
   if (!intact) {
     fileName_.clear();
+    memory_.reset();
     trailer_ = {};
     throw Exception("The archive file appears to be corrupted");
   }
@@ -100,16 +120,16 @@ void TZLBArchive::ReadDirectory(TStream& file) {
     const int64_t directoryBytes = count * int64_t(TZLBEntry::Size);
     const int64_t available = dataEnd - offset;
     file.SetPosition(offset);
+    std::vector<uint8_t> directory;
     if (trailer_.DirectoryCompressed) {
       if (!InflatableTo(available, directoryBytes)) throw Exception("Directory out of range");
-      TMemoryStream directory;
-      InflateDirectory(file, available, directoryBytes, directory);
-      directory.SetPosition(0);
-      ReadEntries(directory, int32_t(count));
+      directory = InflateDirectory(file, available, directoryBytes);
     } else {
       if (directoryBytes > available) throw Exception("Directory out of range");
-      ReadEntries(file, int32_t(count));
+      directory.resize(size_t(directoryBytes));
+      file.ReadBuffer(directory.data(), directory.size());
     }
+    ReadEntries(directory, int32_t(count));
   } catch (const std::exception&) {
     Close();
     throw Exception("Unable to read archive file list");
@@ -117,28 +137,28 @@ void TZLBArchive::ReadDirectory(TStream& file) {
   if (OnArchiveOpened) OnArchiveOpened(*this);
 }
 
-void TZLBArchive::InflateDirectory(TStream& file, int64_t available, int64_t directoryBytes,
-                                   TMemoryStream& directory) {
+// The directory grows with what is inflated: a size the data cannot back is never allocated.
+std::vector<uint8_t> TZLBArchive::InflateDirectory(TStream& file, int64_t available,
+                                                   int64_t directoryBytes) {
   status_ = "Extracting archive registry";
+  std::vector<uint8_t> directory;
   progressTotal_ = directoryBytes;
   TInflater inflater(file, available);
   std::array<uint8_t, ChunkSize> chunk;
   for (int64_t done = 0; done < directoryBytes;) {
     const size_t want = size_t(std::min<int64_t>(directoryBytes - done, chunk.size()));
     if (inflater.Read(chunk.data(), want) != want) throw Exception("Directory ends early");
-    directory.WriteBuffer(chunk.data(), want);
+    directory.insert(directory.end(), chunk.begin(), chunk.begin() + ptrdiff_t(want));
     done += int64_t(want);
     ReportProgress(done);
   }
+  return directory;
 }
 
-void TZLBArchive::ReadEntries(TStream& source, int32_t count) {
-  entries_.reserve(size_t(count));
-  for (int32_t i = 0; i < count; ++i) {
-    TZLBEntry entry;
-    source.ReadBuffer(entry.Bytes.data(), entry.Bytes.size());
-    entries_.push_back(entry);
-  }
+void TZLBArchive::ReadEntries(std::span<const uint8_t> directory, int32_t count) {
+  TByteReader entries(directory);
+  entries_.resize(size_t(count));
+  for (TZLBEntry& entry : entries_) std::ranges::copy(entries.Bytes(TZLBEntry::Size), entry.Bytes.begin());
 }
 
 TZLBEntry TZLBArchive::GetEntry(int32_t index) const {
@@ -159,10 +179,11 @@ void TZLBArchive::Extract(int32_t index, TStream& destination) {
   CheckOpen();
   CheckIndex(index);
   const TZLBEntry entry = entries_[size_t(index)];
-  auto file = OpenArchiveFile(fileName_);
+  std::unique_ptr<TFileStream> file = memory_ ? nullptr : OpenArchiveFile(fileName_);
+  TStream& source = file ? static_cast<TStream&>(*file) : *memory_;
   status_ = Format("Extracting %s", entry.Name().c_str());
   progressTotal_ = entry.UncompressedSize();
-  const uint32_t crc = CopyMember(index, entry, *file, destination);
+  const uint32_t crc = CopyMember(index, entry, source, destination);
   if (CheckCRC && crc != entry.Crc()) {
     throw Exception(Format("File (%d) failed CRC check", index));
   }
@@ -212,7 +233,7 @@ uint32_t TZLBArchive::CopyMember(int32_t index, const TZLBEntry& entry, TStream&
 }
 
 void TZLBArchive::CheckOpen() const {
-  if (fileName_.empty()) throw Exception("No archive is currently open");
+  if (fileName_.empty() && !memory_) throw Exception("No archive is currently open");
 }
 
 void TZLBArchive::CheckIndex(int32_t index) const {

@@ -2,8 +2,11 @@
 // 532-byte entries and a 36-byte trailer carrying the CRC-32 of the rest.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,9 @@ struct TZLBTrailer {
   int32_t EntryCount = 0;
   int32_t DirectoryOffset = 0;
   bool DirectoryCompressed = false;
+
+  static TZLBTrailer Decode(std::span<const uint8_t, Size> bytes);
+  std::array<uint8_t, Size> Encode() const;  // the bytes no reader uses are zero
 };
 
 class TZLBArchive {
@@ -49,6 +55,9 @@ class TZLBArchive {
   // Closes the current archive, then reads the directory of fileName.
   // An empty name leaves the archive closed and returns false.
   bool Open(std::string_view fileName);
+  // Closes the current archive, then reads the directory of the archive that
+  // `bytes` hold; the archive keeps them to extract from, and has no file name.
+  void OpenFromMemory(std::vector<uint8_t> bytes);
   void Close();
 
   const std::string& FileName() const { return fileName_; }
@@ -62,9 +71,8 @@ class TZLBArchive {
 
  private:
   void ReadDirectory(TStream& file);
-  void ReadEntries(TStream& source, int32_t count);
-  void InflateDirectory(TStream& file, int64_t available, int64_t directoryBytes,
-                        TMemoryStream& directory);
+  void ReadEntries(std::span<const uint8_t> directory, int32_t count);
+  std::vector<uint8_t> InflateDirectory(TStream& file, int64_t available, int64_t directoryBytes);
   // Writes the member to destination; returns its CRC-32 when CheckCRC is set.
   uint32_t CopyMember(int32_t index, const TZLBEntry& entry, TStream& file, TStream& destination);
   void CheckIndex(int32_t index) const;
@@ -73,6 +81,7 @@ class TZLBArchive {
   void ReportIdle();
 
   std::string fileName_;
+  std::optional<TMemoryStream> memory_;  // the archive's bytes when opened from memory
   TZLBTrailer trailer_;
   std::vector<TZLBEntry> entries_;
   std::string status_;

@@ -9,7 +9,6 @@
 #include "resources/crc32.h"
 #include "resources/deflater.h"
 #include "resources/file_name.h"
-#include "base/little_endian.h"
 
 namespace nt {
 
@@ -71,13 +70,10 @@ void TZLBArchiveWriter::Finish() {
   if (deflater) deflater->Finish();
   const int64_t dataEnd = CurrentOffset();
 
-  std::array<uint8_t, TZLBTrailer::Size> trailer{};
-  StoreU32(trailer, 0, StreamCrc32(output_, dataEnd));
-  StoreU32(trailer, 4, uint32_t(entries_.size()));
-  StoreU32(trailer, 16, uint32_t(directoryOffset));
-  trailer[20] = options_.CompressDirectory ? 1 : 0;
+  const TZLBTrailer trailer{StreamCrc32(output_, dataEnd), int32_t(entries_.size()), directoryOffset,
+                            options_.CompressDirectory};
   output_.SetPosition(dataEnd);
-  output_.WriteBuffer(trailer.data(), trailer.size());
+  output_.WriteBuffer(trailer.Encode());
 }
 
 }  // namespace nt

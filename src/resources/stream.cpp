@@ -33,6 +33,15 @@ void TStream::WriteBuffer(const void* buffer, size_t count) {
   if (count != 0 && Write(buffer, count) != count) throw Exception("Stream write error");
 }
 
+void ParseRest(TStream& stream, const std::function<void(TByteReader& rest)>& parse) {
+  const int64_t start = stream.Position();
+  std::vector<uint8_t> bytes(size_t(stream.Remaining()));
+  stream.ReadBuffer(bytes.data(), bytes.size());
+  TByteReader rest(bytes);
+  parse(rest);
+  stream.SetPosition(start + int64_t(rest.Position()));
+}
+
 size_t TMemoryStream::Read(void* buffer, size_t count) {
   if (position_ >= data_.size()) return 0;
   const size_t n = std::min(count, data_.size() - position_);

@@ -5,9 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <span>
 #include <string>
-#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "base/byte_reader.h"
 
 namespace nt {
 
@@ -28,18 +32,20 @@ class TStream {
 
   void ReadBuffer(void* buffer, size_t count);         // throws "Stream read error" when short
   void WriteBuffer(const void* buffer, size_t count);  // throws "Stream write error" when short
-
-  template <class T>
-  T ReadValue() {
-    static_assert(std::is_trivially_copyable_v<T>);
-    T value;
-    ReadBuffer(&value, sizeof(T));
-    return value;  // the project only targets little-endian hosts
-  }
+  void WriteBuffer(std::span<const uint8_t> bytes) { WriteBuffer(bytes.data(), bytes.size()); }
 };
+
+// Reads the bytes from the stream's position to its end once and hands them to
+// `parse` as a bounded reader; the stream is then left just after the bytes
+// `parse` consumed.
+void ParseRest(TStream& stream, const std::function<void(TByteReader& rest)>& parse);
 
 class TMemoryStream : public TStream {
  public:
+  TMemoryStream() = default;
+  // Holds `bytes`, positioned at their start.
+  explicit TMemoryStream(std::vector<uint8_t> bytes) : data_(std::move(bytes)) {}
+
   size_t Read(void* buffer, size_t count) override;
   size_t Write(const void* buffer, size_t count) override;
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
+#include "base/byte_reader.h"
 #include "base/exception.h"
-#include "base/little_endian.h"
 
 namespace nt {
 
@@ -34,17 +33,19 @@ struct TTgaHeader {
   }
 };
 
-TTgaHeader ParseHeader(std::span<const uint8_t, HeaderSize> raw) {
+TTgaHeader ParseHeader(TByteReader& fields) {
   TTgaHeader h;
-  h.IdLength = raw[0];
-  h.ColorMapType = raw[1];
-  h.ImageType = raw[2];
-  h.ColorMapLength = LoadU16(raw, 5);
-  h.ColorMapEntrySize = raw[7];
-  h.Width = LoadU16(raw, 12);
-  h.Height = LoadU16(raw, 14);
-  h.PixelDepth = raw[16];
-  h.Descriptor = raw[17];
+  h.IdLength = fields.U8();
+  h.ColorMapType = fields.U8();
+  h.ImageType = fields.U8();
+  fields.Skip(2);  // first colour-map entry
+  h.ColorMapLength = fields.U16();
+  h.ColorMapEntrySize = fields.U8();
+  fields.Skip(4);  // x and y origin
+  h.Width = fields.U16();
+  h.Height = fields.U16();
+  h.PixelDepth = fields.U8();
+  h.Descriptor = fields.U8();
   return h;
 }
 
@@ -58,72 +59,67 @@ bool Plausible(const TTgaHeader& h) {
          IsOneOf(h.PixelDepth, {8, 15, 16, 24, 32});
 }
 
-void Skip(TStream& stream, size_t count) {
-  std::vector<uint8_t> scratch(count);
-  stream.ReadBuffer(scratch.data(), count);
-}
-
-// Run-length packets, read through a buffer. A packet may run on into the next
-// row; whatever it holds beyond the last row is dropped.
+// Run-length packets. A packet may run on into the next row; whatever it holds
+// beyond the last row is dropped.
 class TRunLengthDecoder {
  public:
-  TRunLengthDecoder(TStream& stream, size_t pixelBytes) : stream_(stream), pixelBytes_(pixelBytes) {}
-
-  // Leaves the stream just after the last packet used.
-  void Finish() { stream_.Seek(-int64_t(end_ - next_), TSeekOrigin::Current); }
+  TRunLengthDecoder(TByteReader& data, size_t pixelBytes) : data_(data), pixelBytes_(pixelBytes) {}
 
   void DecodeRow(std::span<uint8_t> row) {
     for (size_t x = 0; x < row.size(); x += pixelBytes_) {
       if (pending_ == 0) StartPacket();
-      const std::span<uint8_t> target = row.subspan(x, pixelBytes_);
-      if (repeat_) {
-        std::copy_n(pixel_.begin(), pixelBytes_, target.begin());
-      } else {
-        ReadPixel(target);
-      }
+      const std::span<const uint8_t> pixel = repeat_ ? pixel_ : data_.Bytes(pixelBytes_);
+      std::copy_n(pixel.begin(), pixelBytes_, row.begin() + ptrdiff_t(x));
       --pending_;
     }
   }
 
  private:
   void StartPacket() {
-    const uint8_t header = NextByte();
+    const uint8_t header = data_.U8();
     pending_ = (header & 0x7F) + 1;
     repeat_ = (header & 0x80) != 0;
-    if (repeat_) ReadPixel(std::span(pixel_).first(pixelBytes_));
+    if (repeat_) pixel_ = data_.Bytes(pixelBytes_);
   }
 
-  void ReadPixel(std::span<uint8_t> target) {
-    for (uint8_t& byte : target) byte = NextByte();
-  }
-
-  uint8_t NextByte() {
-    if (next_ == end_) {
-      end_ = stream_.Read(buffer_.data(), buffer_.size());
-      next_ = 0;
-      if (end_ == 0) throw Exception("Stream read error");
-    }
-    return buffer_[next_++];
-  }
-
-  TStream& stream_;
+  TByteReader& data_;
   size_t pixelBytes_;
   int pending_ = 0;
   bool repeat_ = false;
-  std::array<uint8_t, 4> pixel_{};
-  std::array<uint8_t, 8192> buffer_;
-  size_t next_ = 0;
-  size_t end_ = 0;
+  std::span<const uint8_t> pixel_;
 };
 
 // Refuses sizes the remaining bytes cannot hold before the bitmap is allocated.
-void CheckDataCanHold(TStream& stream, const TTgaHeader& h) {
+void CheckDataCanHold(const TByteReader& data, const TTgaHeader& h) {
   const int64_t pixels = int64_t(h.Width) * h.Height;
-  const int64_t available = stream.Remaining();
-  const bool enough = h.RunLengthEncoded()
-                          ? pixels <= available * MaxRunLength
-                          : pixels * int64_t(h.PixelBytes()) <= available;
+  // A run-length byte gives at most MaxRunLength pixels.
+  const bool enough = h.RunLengthEncoded() ? data.Holds((pixels + MaxRunLength - 1) / MaxRunLength, 1)
+                                           : data.Holds(pixels, int64_t(h.PixelBytes()));
   if (!enough) throw Exception("Stream read error");
+}
+
+TBitmap Decode(TByteReader& data) {
+  const TTgaHeader h = ParseHeader(data);
+  if (!Plausible(h)) throw Exception("Not a TGA picture");
+  if (h.ImageType == 0) throw Exception("The TGA file holds no picture");
+  data.Skip(h.IdLength);
+  // The image keeps palette indices, so the colour map is only passed over.
+  // Greyscale files that declare one are passed over the same way.
+  data.Skip(h.ColorMapBytes());
+
+  CheckDataCanHold(data, h);
+  TBitmap bitmap(h.Width, h.Height, h.PixelDepth);
+  const auto bitmapRow = [&](int32_t k) { return bitmap.Row(h.TopRowFirst() ? k : h.Height - 1 - k); };
+  if (h.RunLengthEncoded()) {
+    TRunLengthDecoder decoder(data, h.PixelBytes());
+    for (int32_t k = 0; k < h.Height; ++k) decoder.DecodeRow(bitmapRow(k));
+  } else {
+    for (int32_t k = 0; k < h.Height; ++k) {
+      const std::span<uint8_t> row = bitmapRow(k);
+      std::ranges::copy(data.Bytes(row.size()), row.begin());
+    }
+  }
+  return bitmap;
 }
 
 }  // namespace
@@ -134,33 +130,13 @@ bool IsTga(TStream& stream) {
   std::array<uint8_t, HeaderSize> raw;
   const bool complete = stream.Read(raw.data(), raw.size()) == raw.size();
   stream.SetPosition(start);
-  return complete && Plausible(ParseHeader(raw));
+  TByteReader fields(raw);
+  return complete && Plausible(ParseHeader(fields));
 }
 
 TBitmap DecodeTga(TStream& stream) {
-  std::array<uint8_t, HeaderSize> raw;
-  stream.ReadBuffer(raw.data(), raw.size());
-  const TTgaHeader h = ParseHeader(raw);
-  if (!Plausible(h)) throw Exception("Not a TGA picture");
-  if (h.ImageType == 0) throw Exception("The TGA file holds no picture");
-  Skip(stream, h.IdLength);
-  // The image keeps palette indices, so the colour map is only passed over.
-  // Greyscale files that declare one are passed over the same way.
-  Skip(stream, h.ColorMapBytes());
-
-  CheckDataCanHold(stream, h);
-  TBitmap bitmap(h.Width, h.Height, h.PixelDepth);
-  const auto bitmapRow = [&](int32_t k) { return bitmap.Row(h.TopRowFirst() ? k : h.Height - 1 - k); };
-  if (h.RunLengthEncoded()) {
-    TRunLengthDecoder decoder(stream, h.PixelBytes());
-    for (int32_t k = 0; k < h.Height; ++k) decoder.DecodeRow(bitmapRow(k));
-    decoder.Finish();
-  } else {
-    for (int32_t k = 0; k < h.Height; ++k) {
-      const std::span<uint8_t> row = bitmapRow(k);
-      stream.ReadBuffer(row.data(), row.size());
-    }
-  }
+  TBitmap bitmap;
+  ParseRest(stream, [&](TByteReader& data) { bitmap = Decode(data); });
   return bitmap;
 }
 

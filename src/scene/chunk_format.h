@@ -47,8 +47,7 @@ struct TChunkHeader {
   uint32_t Reserved = 0;
   int32_t Size = 0;  // the whole chunk, header and nested chunk included; 0: header only
 };
-static_assert(sizeof(TChunkHeader) == 20);
-constexpr int64_t kChunkHeaderSize = sizeof(TChunkHeader);
+constexpr int64_t kChunkHeaderSize = 20;  // the five fields above
 
 // Reads a header at the stream position and returns the position where the
 // chunk ends (just after the header for a size of 0). Throws for a size below

@@ -22,12 +22,12 @@ void TgrLight::Undo() {
   if (TakeApplied()) gl.glPopMatrix();
 }
 
-void TgrLight::ReadBody(TStream& body) {
+void TgrLight::ReadBody(TByteReader& body) {
   ReadObjectPrefix(body, *this);
-  uint32_t w[kLightWords];
-  body.ReadBuffer(w, sizeof w);
+  int32_t w[kLightWords];
+  body.Read(w);
   const auto asFloat = [&](int i) { return std::bit_cast<float>(w[i]); };
-  const auto isOn = [&](int i) { return std::bit_cast<int32_t>(w[i]) > 0; };
+  const auto isOn = [&](int i) { return w[i] > 0; };
 
   if (isOn(lwSpot)) {
     Spot = true;

@@ -36,7 +36,7 @@ class TgrLight : public TgrPositional {
  protected:
   // "LGHT". Also sets the global light-model ambient colour to black when an
   // OpenGL library is bound (loading without one is fine).
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 };
 
 }  // namespace nt

@@ -6,6 +6,13 @@
 
 namespace nt {
 
+namespace {
+
+TVec4f ReadVec4(TByteReader& body) { return {body.F32(), body.F32(), body.F32(), body.F32()}; }
+TVec2f ReadVec2(TByteReader& body) { return {body.F32(), body.F32()}; }
+
+}  // namespace
+
 void TgrMaterial::Action() {
   gl.glPushAttrib(GL_ENABLE_BIT);
   MarkApplied();
@@ -16,30 +23,29 @@ void TgrMaterial::Undo() {
   if (TakeApplied()) gl.glPopAttrib();
 }
 
-void TgrMaterial::ReadBody(TStream& body) {
+void TgrMaterial::ReadBody(TByteReader& body) {
   ReadObjectPrefix(body, *this);
-  const int32_t shading = body.ReadValue<int32_t>();
+  const int32_t shading = body.I32();
   if (shading == 0) ShadeModel = GL_FLAT;
   if (shading >= 1 && shading <= 3) ShadeModel = GL_SMOOTH;
-  Face = body.ReadValue<int32_t>() > 0 ? GL_FRONT_AND_BACK : GL_FRONT;
-  PolygonMode = body.ReadValue<int32_t>() > 0 ? GL_LINE : GL_FILL;
-  Factor = body.ReadValue<float>();
-  Ambient = body.ReadValue<TVec4f>();
-  Diffuse = body.ReadValue<TVec4f>();
-  Specular = body.ReadValue<TVec4f>();
-  Emission = body.ReadValue<TVec4f>();
-  Shininess = body.ReadValue<float>() * 100;
-  const TVec3f specular = TColors::Scale(TVec3f{Specular.x, Specular.y, Specular.z}, body.ReadValue<float>());
+  Face = body.I32() > 0 ? GL_FRONT_AND_BACK : GL_FRONT;
+  PolygonMode = body.I32() > 0 ? GL_LINE : GL_FILL;
+  Factor = body.F32();
+  Ambient = ReadVec4(body);
+  Diffuse = ReadVec4(body);
+  Specular = ReadVec4(body);
+  Emission = ReadVec4(body);
+  Shininess = body.F32() * 100;
+  const TVec3f specular = TColors::Scale(TVec3f{Specular.x, Specular.y, Specular.z}, body.F32());
   Specular = {specular.x, specular.y, specular.z, Specular.w};
-  body.ReadValue<int32_t>();
-  body.ReadValue<int32_t>();
+  body.Skip(8);  // two values no reader uses
 }
 
-void TgrMap::ReadBody(TStream& body) {
-  Mode = body.ReadValue<int32_t>();
-  TextureMapIndex = body.ReadValue<int32_t>();
-  CoordinatePairs[1] = body.ReadValue<TVec2f>();
-  CoordinatePairs[0] = body.ReadValue<TVec2f>();
+void TgrMap::ReadBody(TByteReader& body) {
+  Mode = body.I32();
+  TextureMapIndex = body.I32();
+  CoordinatePairs[1] = ReadVec2(body);
+  CoordinatePairs[0] = ReadVec2(body);
 }
 
 }  // namespace nt

@@ -33,7 +33,7 @@ class TgrMaterial : public TgrTree {
 
  protected:
   // "MTRL".
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 };
 
 // "MMAP": which texture map a material uses, and how.
@@ -51,7 +51,7 @@ class TgrMap : public TgrTree {
   std::array<TVec2f, 2> CoordinatePairs;
 
  protected:
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 };
 
 }  // namespace nt

@@ -46,7 +46,6 @@ struct TMaterialGroup {
   int32_t First = 0;          // into the index list
   int32_t Count = 0;
 };
-static_assert(sizeof(TMaterialGroup) == 16);
 
 enum class TPaintPath : uint8_t { Plain, FakeArray, VertexArray, Faces, MaterialFaces };
 
@@ -137,7 +136,7 @@ class TgrPrimitive : public TgrPositional {
 
  protected:
   // "MESH": object prefix, placement, format, counts, vertices, indices, groups.
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 
  private:
   void Paint();

@@ -1,5 +1,6 @@
 // Reading a mesh from its scene-file chunk, and the raw mesh writer.
 #include "math/geometry.h"
+#include "base/byte_writer.h"
 #include "base/exception.h"
 #include "scene/chunk_format.h"
 #include "scene/object_prefix.h"
@@ -7,29 +8,35 @@
 
 namespace nt {
 
-void TgrPrimitive::ReadBody(TStream& body) {
+namespace {
+
+constexpr int64_t kMaterialGroupBytes = 16;  // mode, material, first, count
+
+}  // namespace
+
+void TgrPrimitive::ReadBody(TByteReader& body) {
   ReadObjectPrefix(body, *this);
   float placement[7];  // translation x y z, rotation quaternion x y z w
-  body.ReadBuffer(placement, sizeof placement);
-  SetFormat(body.ReadValue<uint32_t>());
-  const int32_t vertexCount = body.ReadValue<int32_t>();
-  const int32_t indexCount = body.ReadValue<int32_t>();
-  const int32_t groupCount = body.ReadValue<int32_t>();
+  body.Read(placement);
+  SetFormat(body.U32());
+  const int32_t vertexCount = body.I32();
+  const int32_t indexCount = body.I32();
+  const int32_t groupCount = body.I32();
   // A format without components has vertices of no floats; counts of 0 or
   // below mean no indices and no groups.
   RequireRoom(body, int64_t(vertexCount) * stride_, sizeof(float), "Scene mesh vertices");
   if (indexCount > 0) RequireRoom(body, indexCount, sizeof(int32_t), "Scene mesh indices");
-  if (groupCount > 0) RequireRoom(body, groupCount, sizeof(TMaterialGroup), "Scene mesh groups");
+  if (groupCount > 0) RequireRoom(body, groupCount, kMaterialGroupBytes, "Scene mesh groups");
 
   SetVertexCount(vertexCount);
-  body.ReadBuffer(vertices_.data(), vertices_.size() * sizeof(float));
+  body.Read(vertices_);
   SetIndexCount(indexCount);
-  body.ReadBuffer(indices_.data(), indices_.size() * sizeof(int32_t));
+  body.Read(indices_);
   for (const int32_t index : indices_) {
     if (index < 0 || index >= vertexCount) throw Exception("Scene mesh index out of range");
   }
   SetGroupCount(groupCount);
-  body.ReadBuffer(groups_.data(), groups_.size() * sizeof(TMaterialGroup));
+  for (TMaterialGroup& group : groups_) group = {body.I32(), body.I32(), body.I32(), body.I32()};
   for (const TMaterialGroup& group : groups_) {
     if (group.First < 0 || group.Count < 0 || int64_t(group.First) + group.Count > indexCount) {
       throw Exception("Scene mesh group out of range");
@@ -49,10 +56,10 @@ void TgrPrimitive::ReadBody(TStream& body) {
 bool TgrPrimitive::SaveToStream(TStream& stream, bool writeHeader) {
   TMasterChuncer chunk(stream);
   if (writeHeader) chunk.BeginChunk(kChunkFamily, kChunkMesh, 0);
-  const int32_t head[] = {stride_, vertexCount_, IndexCount(), int32_t(flags_), WriterValue};
-  stream.WriteBuffer(head, sizeof head);
-  stream.WriteBuffer(vertices_.data(), vertices_.size() * sizeof(float));
-  stream.WriteBuffer(indices_.data(), indices_.size() * sizeof(int32_t));
+  TByteWriter body;
+  body.I32(stride_).I32(vertexCount_).I32(IndexCount()).U32(flags_).I32(WriterValue);
+  body.Write(vertices_).Write(indices_);
+  stream.WriteBuffer(body.Bytes());
   if (writeHeader) chunk.EndChunk();
   return true;
 }

@@ -32,8 +32,9 @@ bool TgrTree::Reaches(const TgrTree* node) const {
 }
 
 void TgrTree::LoadFromStream(TStream& stream, bool readHeader) {
+  const auto readBody = [this](TByteReader& body) { ReadBody(body); };
   if (!readHeader) {
-    ReadBody(stream);
+    ParseRest(stream, readBody);
     return;
   }
   TChunkHeader header;
@@ -41,12 +42,12 @@ void TgrTree::LoadFromStream(TStream& stream, bool readHeader) {
   const int64_t end = ReadChunkHeader(stream, header);
   RequireWholeChunk(stream, start, end);
   TStreamWindow body(stream, end);
-  ReadBody(body);
+  ParseRest(body, readBody);
 }
 
 bool TgrTree::SaveToStream(TStream&, bool) { return false; }
 
-void TgrTree::ReadBody(TStream&) {}
+void TgrTree::ReadBody(TByteReader&) {}
 
 void TgrTree::Action() { Traverse(); }
 

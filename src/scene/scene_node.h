@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/byte_reader.h"
 #include "render/ref_counted.h"
 #include "resources/stream.h"
 
@@ -53,7 +54,8 @@ class TgrTree {
   bool Reaches(const TgrTree* node) const;
 
   // Reads this node's chunk body. With readHeader the chunk header comes first
-  // and bounds the body; otherwise the body ends where the stream ends.
+  // and bounds the body; otherwise the body ends where the stream ends. The
+  // stream is left just after what the body took.
   void LoadFromStream(TStream& stream, bool readHeader);
   // Writes the node as a chunk (or just its body); false for kinds that have
   // nothing to write.
@@ -73,7 +75,7 @@ class TgrTree {
  protected:
   // The body of this kind's chunk; `body` ends where the chunk ends. A plain
   // node has no body.
-  virtual void ReadBody(TStream& body);
+  virtual void ReadBody(TByteReader& body);
 
   // Children and automatic undo, as described above.
   void Traverse();

@@ -8,16 +8,27 @@
 
 namespace nt {
 
-template <class Body>
-void TSceneWriter::Chunk(uint32_t kind, Body&& body) {
-  TMasterChuncer chunk(out_);
-  chunk.BeginChunk(kChunkFamily, kind, 0);
-  body();
-  chunk.EndChunk();
+namespace {
+
+void Put(TByteWriter& body, const TVec2f& v) { body.F32(v.x).F32(v.y); }
+void Put(TByteWriter& body, const TVec3f& v) { body.F32(v.x).F32(v.y).F32(v.z); }
+void Put(TByteWriter& body, const TVec4f& v) { body.F32(v.x).F32(v.y).F32(v.z).F32(v.w); }
+
+void Prefix(TByteWriter& body, const TSceneObject& object) {
+  WriteObjectPrefix(body, object.Id, object.ParentId, object.Name);
 }
 
-void TSceneWriter::Prefix(const TSceneObject& object) {
-  WriteObjectPrefix(out_, object.Id, object.ParentId, object.Name);
+}  // namespace
+
+void TSceneWriter::Chunk(uint32_t kind, const std::function<void(TByteWriter& body)>& body,
+                         const std::function<void()>& nested) {
+  TMasterChuncer chunk(out_);
+  chunk.BeginChunk(kChunkFamily, kind, 0);
+  TByteWriter bytes;
+  body(bytes);
+  out_.WriteBuffer(bytes.Bytes());
+  if (nested) nested();
+  chunk.EndChunk();
 }
 
 void TSceneWriter::Write(const TMeshChunk& mesh) {
@@ -27,45 +38,49 @@ void TSceneWriter::Write(const TMeshChunk& mesh) {
   if (stride == 0 || mesh.Vertices.size() % stride != 0) {
     throw Exception("Mesh vertices do not match their format");
   }
-  Chunk(kChunkMesh, [&] {
-    Prefix(mesh.Object);
-    Put(mesh.Translation);
-    Put(mesh.Rotation);
-    Put(mesh.Format);
-    Put(int32_t(mesh.Vertices.size() / stride));
-    Put(int32_t(mesh.Indices.size()));
-    Put(int32_t(mesh.Groups.size()));
-    out_.WriteBuffer(mesh.Vertices.data(), mesh.Vertices.size() * sizeof(float));
-    out_.WriteBuffer(mesh.Indices.data(), mesh.Indices.size() * sizeof(int32_t));
-    out_.WriteBuffer(mesh.Groups.data(), mesh.Groups.size() * sizeof(TMaterialGroup));
+  Chunk(kChunkMesh, [&](TByteWriter& body) {
+    Prefix(body, mesh.Object);
+    Put(body, mesh.Translation);
+    Put(body, mesh.Rotation);
+    body.U32(mesh.Format);
+    body.I32(int32_t(mesh.Vertices.size() / stride));
+    body.I32(int32_t(mesh.Indices.size()));
+    body.I32(int32_t(mesh.Groups.size()));
+    body.Write(mesh.Vertices).Write(mesh.Indices);
+    for (const TMaterialGroup& group : mesh.Groups) {
+      body.I32(group.Mode).I32(group.MaterialIndex).I32(group.First).I32(group.Count);
+    }
   });
 }
 
 void TSceneWriter::Write(const TMaterialChunk& material) {
-  Chunk(kChunkMaterial, [&] {
-    Prefix(material.Object);
-    Put(material.Shading);
-    Put(int32_t(material.TwoSided));
-    Put(int32_t(material.Wireframe));
-    Put(material.Factor);
-    Put(material.Ambient);
-    Put(material.Diffuse);
-    Put(material.Specular);
-    Put(material.Emission);
-    Put(material.Shininess);
-    Put(material.SpecularLevel);
-    Put(int32_t(0));
-    Put(int32_t(0));
-    if (material.HasMap) Write(material.Map);
-  });
+  Chunk(
+      kChunkMaterial,
+      [&](TByteWriter& body) {
+        Prefix(body, material.Object);
+        body.I32(material.Shading);
+        body.I32(int32_t(material.TwoSided));
+        body.I32(int32_t(material.Wireframe));
+        body.F32(material.Factor);
+        Put(body, material.Ambient);
+        Put(body, material.Diffuse);
+        Put(body, material.Specular);
+        Put(body, material.Emission);
+        body.F32(material.Shininess);
+        body.F32(material.SpecularLevel);
+        body.I32(0).I32(0);
+      },
+      [&] {
+        if (material.HasMap) Write(material.Map);
+      });
 }
 
 void TSceneWriter::Write(const TMapChunk& map) {
-  Chunk(kChunkMap, [&] {
-    Put(map.Mode);
-    Put(map.TextureMapIndex);
-    Put(map.SecondPair);
-    Put(map.FirstPair);
+  Chunk(kChunkMap, [&](TByteWriter& body) {
+    body.I32(map.Mode);
+    body.I32(map.TextureMapIndex);
+    Put(body, map.SecondPair);
+    Put(body, map.FirstPair);
   });
 }
 
@@ -75,56 +90,48 @@ void TSceneWriter::Write(const TTextureChunk& texture) {
                                               size_t(texture.BytesPerPixel)) {
     throw Exception("Texture pixels do not match their size");
   }
-  Chunk(kChunkTexture, [&] {
-    Prefix(texture.Object);
-    Put(int32_t(embedded));
+  Chunk(kChunkTexture, [&](TByteWriter& body) {
+    Prefix(body, texture.Object);
+    body.I32(int32_t(embedded));
     if (!embedded) return;
-    Put(texture.Width);
-    Put(texture.Height);
-    Put(texture.BytesPerPixel);
-    Put(texture.BitsPerChannel);
-    out_.WriteBuffer(texture.Pixels.data(), texture.Pixels.size());
+    body.I32(texture.Width).I32(texture.Height).I32(texture.BytesPerPixel).I32(texture.BitsPerChannel);
+    body.Write(texture.Pixels);
   });
 }
 
 void TSceneWriter::Write(const TTransformChunk& transform) {
-  Chunk(kChunkTransform, [&] {
-    Put(transform.OwnerId);
-    Put(transform.Position);
-    Put(transform.Rotation);
-    Put(TVec3f{});  // three values no reader uses
+  Chunk(kChunkTransform, [&](TByteWriter& body) {
+    body.I32(transform.OwnerId);
+    Put(body, transform.Position);
+    Put(body, transform.Rotation);
+    Put(body, TVec3f{});  // three values no reader uses
   });
 }
 
 void TSceneWriter::Write(const TCameraChunk& camera) {
-  Chunk(kChunkCamera, [&] {
-    Prefix(camera.Object);
-    Put(camera.Angle);
-    Put(camera.FarPlane);
-    Put(camera.NearPlane);
-    Put(0.0f);
+  Chunk(kChunkCamera, [&](TByteWriter& body) {
+    Prefix(body, camera.Object);
+    body.F32(camera.Angle).F32(camera.FarPlane).F32(camera.NearPlane).F32(0);
   });
 }
 
 void TSceneWriter::Write(const TAnimationChunk& animation) {
-  Chunk(kChunkAnimation, [&] {
-    Put(animation.Id);
-    Put(animation.OwnerId);
-    Put(animation.TrackKind);
-    Put(animation.KeyFormat);
-    Put(animation.FloatsPerKey);
+  Chunk(kChunkAnimation, [&](TByteWriter& body) {
+    body.I32(animation.Id).I32(animation.OwnerId);
+    body.I32(animation.TrackKind).I32(animation.KeyFormat).I32(animation.FloatsPerKey);
     if (animation.KeyFormat != 1) return;
-    Put(int32_t(animation.FloatsPerKey > 0 ? animation.Keys.size() / size_t(animation.FloatsPerKey) : 0));
-    Put(animation.FrameStep);
-    out_.WriteBuffer(animation.Keys.data(), animation.Keys.size() * sizeof(float));
+    const size_t keys = animation.FloatsPerKey > 0 ? animation.Keys.size() / size_t(animation.FloatsPerKey) : 0;
+    body.I32(int32_t(keys));
+    body.I32(animation.FrameStep);
+    body.Write(animation.Keys);
   });
 }
 
 void TSceneWriter::Write(const TLightChunk& light) {
-  Chunk(kChunkLight, [&] {
-    Prefix(light.Object);
-    uint32_t w[kLightWords] = {};
-    const auto setFloat = [&](int i, float v) { w[i] = std::bit_cast<uint32_t>(v); };
+  Chunk(kChunkLight, [&](TByteWriter& body) {
+    Prefix(body, light.Object);
+    int32_t w[kLightWords] = {};
+    const auto setFloat = [&](int i, float v) { w[i] = std::bit_cast<int32_t>(v); };
     w[lwSpot] = light.Spot;
     w[lwDirectional] = light.Directional;
     setFloat(lwColor, light.Color.x);
@@ -136,7 +143,7 @@ void TSceneWriter::Write(const TLightChunk& light) {
     w[lwAttenuation] = light.Attenuation;
     setFloat(lwRange, light.Range);
     setFloat(lwConeAngle, light.ConeAngle);
-    out_.WriteBuffer(w, sizeof w);
+    body.Write(w);
   });
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/byte_writer.h"
 #include "math/geometry_types.h"
 #include "resources/stream.h"
 #include "scene/primitive.h"
@@ -103,14 +105,10 @@ class TSceneWriter {
   void Write(const TLightChunk& light);
 
  private:
-  template <class T>
-  void Put(const T& value) {
-    out_.WriteBuffer(&value, sizeof value);
-  }
-  void Prefix(const TSceneObject& object);
-  // Frames what `body` writes as one chunk of `kind`.
-  template <class Body>
-  void Chunk(uint32_t kind, Body&& body);
+  // One chunk of `kind`: the bytes `body` writes, then the chunk `nested`
+  // writes inside it, if any.
+  void Chunk(uint32_t kind, const std::function<void(TByteWriter& body)>& body,
+             const std::function<void()>& nested = {});
 
   TStream& out_;
 };

@@ -79,23 +79,23 @@ bool TgrTexmap::PixelsComplete() const {
          Pixels.size() == size_t(Width) * size_t(Height) * size_t(bytes);
 }
 
-void TgrTexmap::ReadBody(TStream& body) {
+void TgrTexmap::ReadBody(TByteReader& body) {
   ReadObjectPrefix(body, *this);
-  const int32_t embedded = body.ReadValue<int32_t>();
+  const int32_t embedded = body.I32();
   if (embedded < 1) {
     LoadFromFile(Name, 0, 0);
     return;
   }
-  const int32_t width = body.ReadValue<int32_t>();
-  const int32_t height = body.ReadValue<int32_t>();
-  const int32_t bytesPerPixel = body.ReadValue<int32_t>();
-  const int32_t bitsPerChannel = body.ReadValue<int32_t>();
+  const int32_t width = body.I32();
+  const int32_t height = body.I32();
+  const int32_t bytesPerPixel = body.I32();
+  const int32_t bitsPerChannel = body.I32();
   if (width < 0 || height < 0 || bytesPerPixel < 0) throw Exception("Scene texture size is negative");
   RequireRoom(body, int64_t(width) * height, bytesPerPixel, "Scene texture");
 
   const size_t rowBytes = size_t(width) * size_t(bytesPerPixel);
-  std::vector<uint8_t> pixels(rowBytes * size_t(height));
-  body.ReadBuffer(pixels.data(), pixels.size());
+  const std::span<const uint8_t> stored = body.Bytes(rowBytes * size_t(height));
+  std::vector<uint8_t> pixels(stored.begin(), stored.end());
   // Bottom row first, as OpenGL takes them. (Rows of no bytes need no turning,
   // however many a damaged file claims.)
   for (int32_t r = 0; rowBytes > 0 && r < height / 2; ++r) {

@@ -37,7 +37,7 @@ class TgrTexmap : public TgrTree {
 
  protected:
   // "TXTR": pixels embedded in the chunk, or the name of a picture file.
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
   // True when the pixel buffer holds Width x Height pixels of PixelFormat.
   bool PixelsComplete() const;
 };

@@ -22,10 +22,10 @@ void TgrMatrixEdit::Undo() {
   if (TakeApplied()) gl.glPopMatrix();
 }
 
-void TgrPRS::ReadBody(TStream& body) {
-  OwnerId = body.ReadValue<int32_t>();
+void TgrPRS::ReadBody(TByteReader& body) {
+  OwnerId = body.I32();
   float values[10];
-  body.ReadBuffer(values, sizeof values);  // position, quaternion x y z w, three unused
+  body.Read(values);  // position, quaternion x y z w, three unused
   Position = {values[0], values[1], values[2]};
   Rotation = TQuaternion::Make(values[6], values[3], values[4], values[5]);
   Matrix = TQuaternion::ToMatrix(Rotation);
@@ -53,23 +53,23 @@ TMatrix4f TgrAnimPRS::MatrixAt(double time) {
   return m;
 }
 
-void TgrAnimPRS::ReadBody(TStream& body) {
-  Id = body.ReadValue<int32_t>();
-  OwnerId = body.ReadValue<int32_t>();
-  const int32_t trackKind = body.ReadValue<int32_t>();
-  const int32_t keyFormat = body.ReadValue<int32_t>();
-  const int32_t floatsPerKey = body.ReadValue<int32_t>();
+void TgrAnimPRS::ReadBody(TByteReader& body) {
+  Id = body.I32();
+  OwnerId = body.I32();
+  const int32_t trackKind = body.I32();
+  const int32_t keyFormat = body.I32();
+  const int32_t floatsPerKey = body.I32();
   if (keyFormat != 1 || (trackKind != 2 && trackKind != 4)) {
-    body.Seek(0, TSeekOrigin::End);
+    body.Skip(body.Remaining());
     return;
   }
-  const int32_t keyCount = body.ReadValue<int32_t>();
-  const int32_t frameStep = body.ReadValue<int32_t>();
+  const int32_t keyCount = body.I32();
+  const int32_t frameStep = body.I32();
   if (keyCount < 0 || floatsPerKey < 0) throw Exception("Scene animation keys are malformed");
   const int64_t floatCount = int64_t(keyCount) * floatsPerKey;
   RequireRoom(body, floatCount, sizeof(float), "Scene animation keys");
   std::vector<float> keys(static_cast<size_t>(floatCount));
-  body.ReadBuffer(keys.data(), keys.size() * sizeof(float));
+  body.Read(keys);
   TCtrlTracks tracks = BuildCtrlTracks(trackKind, floatsPerKey, frameStep, keys);
   PositionTrack = std::move(tracks.Position);
   RotationTrack = std::move(tracks.Rotation);

@@ -42,7 +42,7 @@ class TgrPRS : public TgrMatrixEdit {
   TMatrix4f Matrix;  // the rotation, with Position at indices 12, 13, 14
 
  protected:
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 };
 
 // "CTRL": keyframe tracks placing the object with OwnerId.
@@ -64,7 +64,7 @@ class TgrAnimPRS : public TgrMatrixEdit {
  protected:
   // A body whose key format or track kind is not one this reader knows stops
   // early and skips the rest of its chunk.
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 };
 
 }  // namespace nt

@@ -27,12 +27,12 @@ void TgrViewPort::Action() {
   Traverse();
 }
 
-void TgrViewPort::ReadBody(TStream& body) {
+void TgrViewPort::ReadBody(TByteReader& body) {
   ReadObjectPrefix(body, *this);
-  const float angle = body.ReadValue<float>();
-  FarPlane = body.ReadValue<float>();
-  NearPlane = body.ReadValue<float>();
-  body.ReadValue<float>();
+  const float angle = body.F32();
+  FarPlane = body.F32();
+  NearPlane = body.F32();
+  body.Skip(4);  // a value no reader uses
   FieldOfView = angle - angle / 4.5f;
 }
 

@@ -32,7 +32,7 @@ class TgrViewPort : public TgrTree {
 
  protected:
   // "CAMR": the stored angle A gives a field of view of A - A/4.5 degrees.
-  void ReadBody(TStream& body) override;
+  void ReadBody(TByteReader& body) override;
 };
 
 }  // namespace nt

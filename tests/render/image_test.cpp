@@ -89,6 +89,27 @@ TEST(ImageTest, GreyImagePixelsRepeatTheLevel) {
   EXPECT_EQ(Rgb(image, 0, 0), "\x5A\x5A\x5A");
 }
 
+TEST(ImageTest, ColourPixelsPackIntoAWordAndWeighTheirChannelsForGrey) {
+  struct TCase {
+    uint8_t Format;
+    std::vector<uint8_t> Bytes;  // R, G, B(, A)
+    uint32_t Pixel;
+    int32_t Grey;
+  };
+  const TCase cases[] = {
+      {3, {0x03, 0x02, 0x01}, 0xFF010203u, 2},
+      {3, {0xFF, 0xFF, 0xFF}, 0xFFFFFFFFu, 255},
+      {3, {0x64, 0x00, 0x00}, 0xFF000064u, 30},  // 0.3 * 100
+      {4, {0x30, 0x20, 0x10, 0x40}, 0x40102030u, 35},
+  };
+  for (TCase c : cases) {
+    const TRef<I3dImage> image = CreateImage();
+    image->Setup(c.Bytes.data(), 1, 1, 1, c.Format);
+    EXPECT_EQ(image->GetPixel(0, 0), c.Pixel) << int(c.Format);
+    EXPECT_EQ(image->GetGrey(0, 0), c.Grey) << int(c.Format);
+  }
+}
+
 TEST(ImageTest, BitmapWithoutPixelSizeLeavesNoPixels) {
   const TRef<I3dImage> image = CreateImage();
   image->MakeNormalCubeFace(2, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::string Patterned(size_t size) {
   for (size_t i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 300) & 0xFF);
   return bytes;
 }
+
+std::vector<uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string AsString(TMemoryStream& stream) {
   return std::string(reinterpret_cast<const char*>(stream.Data()), size_t(stream.Size()));
@@ -49,20 +52,27 @@ struct TLayout {
 
 class ArchiveLayoutTest : public ArchiveTest, public ::testing::WithParamInterface<TLayout> {};
 
-TEST_P(ArchiveLayoutTest, FindsAndExtractsEveryMemberByteForByte) {
+TEST_P(ArchiveLayoutTest, FindsAndExtractsEveryMemberByteForByteFromAFileOrMemory) {
   const std::vector<TRawMember> members = {
       {"the end.tga", Patterned(10000), GetParam().StoredMembers},
       {"tv.z3u", Patterned(4096), GetParam().StoredMembers},
       {"one.txt", "x", GetParam().StoredMembers},
       {"empty.bin", "", GetParam().StoredMembers},
   };
-  ASSERT_TRUE(archive_.Open(Save(BuildRawArchive(members, GetParam().CompressedDirectory))));
-  archive_.CheckCRC = true;
-  ASSERT_EQ(archive_.EntryCount(), 4);
-  for (int32_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(archive_.Find(members[size_t(i)].Name), i);
-    EXPECT_EQ(archive_.GetEntry(i).Stored(), GetParam().StoredMembers);
-    EXPECT_EQ(Extracted(i), members[size_t(i)].Bytes) << members[size_t(i)].Name;
+  const std::string bytes = BuildRawArchive(members, GetParam().CompressedDirectory);
+  const std::function<void()> opens[] = {
+      [&] { ASSERT_TRUE(archive_.Open(Save(bytes))); },
+      [&] { archive_.OpenFromMemory(BytesOf(bytes)); },
+  };
+  for (const auto& open : opens) {
+    open();
+    archive_.CheckCRC = true;
+    ASSERT_EQ(archive_.EntryCount(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(archive_.Find(members[size_t(i)].Name), i);
+      EXPECT_EQ(archive_.GetEntry(i).Stored(), GetParam().StoredMembers);
+      EXPECT_EQ(Extracted(i), members[size_t(i)].Bytes) << members[size_t(i)].Name;
+    }
   }
 }
 
@@ -249,6 +259,21 @@ TEST_F(ArchiveTest, ExtractReopensTheFileAndReportsItsAbsence) {
   TMemoryStream out;
   EXPECT_EQ(test::MessageOf([&] { archive_.Extract(0, out); }), "Unable to open file (" + path + ")");
   EXPECT_EQ(archive_.EntryCount(), 1);
+}
+
+TEST_F(ArchiveTest, ArchiveInMemoryHasNoFileNameAndClosesLikeAFile) {
+  const std::string good = BuildRawArchive({{"a.txt", "abc"}});
+  archive_.OpenFromMemory(BytesOf(good));
+  EXPECT_TRUE(archive_.FileName().empty());
+  EXPECT_EQ(Extracted(archive_.Find("A.TXT")), "abc");
+  archive_.Close();
+  EXPECT_EQ(test::MessageOf([&] { archive_.Find("a.txt"); }), "No archive is currently open");
+
+  std::string bad = good;
+  bad[1] = char(bad[1] ^ 0x01);
+  EXPECT_EQ(test::MessageOf([&] { archive_.OpenFromMemory(BytesOf(bad)); }),
+            "The archive file appears to be corrupted");
+  EXPECT_EQ(test::MessageOf([&] { archive_.Find("a.txt"); }), "No archive is currently open");
 }
 
 TEST_F(ArchiveTest, EventsReportOpeningProgressExtractionAndIdle) {

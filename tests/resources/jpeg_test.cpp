@@ -9,12 +9,11 @@
 
 #include "memory_source.h"
 #include "base/exception.h"
-#include "render/image.h"
 
 namespace nt {
 namespace {
 
-using test::LoadImage;
+using test::DecodePicture;
 
 // A JPEG made with libjpeg's own compressor: left half red, right half blue,
 // or one grey level when components is 1.
@@ -55,43 +54,42 @@ std::string MakeJpeg(int width, int height, int components) {
   return bytes;
 }
 
-void ExpectNear(const TRef<I3dImage>& image, int x, int y, int r, int g, int b) {
-  uint8_t rgb[3];
-  image->GetRGB(x, y, rgb);
-  EXPECT_NEAR(rgb[0], r, 6) << x << "," << y;
-  EXPECT_NEAR(rgb[1], g, 6) << x << "," << y;
-  EXPECT_NEAR(rgb[2], b, 6) << x << "," << y;
+void ExpectNear(const test::TDecodedPicture& picture, int x, int y, int r, int g, int b) {
+  const std::string rgb = picture.Pixel(x, y);
+  EXPECT_NEAR(uint8_t(rgb[0]), r, 6) << x << "," << y;
+  EXPECT_NEAR(uint8_t(rgb[1]), g, 6) << x << "," << y;
+  EXPECT_NEAR(uint8_t(rgb[2]), b, 6) << x << "," << y;
 }
 
 TEST(JpegTest, ColourJpegLoadsAsRgb) {
-  const auto image = LoadImage(MakeJpeg(32, 16, 3));
-  ASSERT_EQ(image->GetFormat(), 3);
-  ASSERT_EQ(image->GetWidth(), 32);
-  ASSERT_EQ(image->GetHeight(), 16);
-  ExpectNear(image, 2, 3, 255, 0, 0);
-  ExpectNear(image, 29, 12, 0, 0, 255);
+  const auto picture = DecodePicture(MakeJpeg(32, 16, 3));
+  ASSERT_EQ(picture.BytesPerPixel(), 3u);
+  ASSERT_EQ(picture.Width(), 32);
+  ASSERT_EQ(picture.Height(), 16);
+  ExpectNear(picture, 2, 3, 255, 0, 0);
+  ExpectNear(picture, 29, 12, 0, 0, 255);
 }
 
 TEST(JpegTest, GreyJpegLoadsAsRgbWithEqualChannels) {
-  const auto image = LoadImage(MakeJpeg(8, 8, 1));
-  ASSERT_EQ(image->GetFormat(), 3);
-  ExpectNear(image, 4, 4, 77, 77, 77);
+  const auto picture = DecodePicture(MakeJpeg(8, 8, 1));
+  ASSERT_EQ(picture.BytesPerPixel(), 3u);
+  ExpectNear(picture, 4, 4, 77, 77, 77);
 }
 
 TEST(JpegTest, TruncatedScanDataStillGivesTheDeclaredPicture) {
   const std::string whole = MakeJpeg(64, 64, 3);
   const size_t scan = whole.find("\xFF\xDA");
   ASSERT_NE(scan, std::string::npos);
-  const auto image = LoadImage(whole.substr(0, scan + (whole.size() - scan) / 2));
-  EXPECT_EQ(image->GetWidth(), 64);
-  EXPECT_EQ(image->GetHeight(), 64);
+  const auto picture = DecodePicture(whole.substr(0, scan + (whole.size() - scan) / 2));
+  EXPECT_EQ(picture.Width(), 64);
+  EXPECT_EQ(picture.Height(), 64);
 }
 
 TEST(JpegTest, UnrecognisedContentRaisesTheDecodersMessage) {
   const std::string whole = MakeJpeg(16, 16, 3);
   for (const std::string& bytes : {std::string(40, 'x'), whole.substr(0, 30), std::string()}) {
     try {
-      LoadImage(bytes);
+      DecodePicture(bytes);
       ADD_FAILURE() << "loaded " << bytes.size() << " bytes";
     } catch (const Exception& e) {
       EXPECT_STRNE(e.what(), "");

@@ -5,14 +5,13 @@
 
 #include "memory_source.h"
 #include "base/exception.h"
-#include "render/image.h"
 #include "resources/stream.h"
 #include "resources/tga_reader.h"
 
 namespace nt {
 namespace {
 
-using test::LoadImage;
+using test::DecodePicture;
 using test::StreamOf;
 
 struct TTgaHeader {
@@ -45,18 +44,6 @@ std::string MakeTga(const TTgaHeader& h, const std::string& body) {
   return out + std::string(h.IdLength, 'I') + body;
 }
 
-std::string Pixels(const TRef<I3dImage>& image) {
-  const size_t size = size_t(image->GetWidth()) * size_t(image->GetHeight()) *
-                      size_t(BytesPerPixelOf(image->GetFormat()));
-  return std::string(static_cast<const char*>(image->GetData()), size);
-}
-
-std::string Rgb(const TRef<I3dImage>& image, int x, int y) {
-  uint8_t rgb[3];
-  image->GetRGB(x, y, rgb);
-  return std::string(reinterpret_cast<char*>(rgb), 3);
-}
-
 TEST(TgaTest, GreyscaleBottomUpAndTopDownGiveTheSameTopFirstImage) {
   const auto value = [](int fileRow, int x) { return char((fileRow * 3 + x) & 0xFF); };
   std::string bottomFirst, topFirst;
@@ -66,78 +53,76 @@ TEST(TgaTest, GreyscaleBottomUpAndTopDownGiveTheSameTopFirstImage) {
       topFirst += value(255 - k, x);
     }
   }
-  const auto bottomUp = LoadImage(MakeTga({3, 256, 256, 8, 8}, bottomFirst));
-  const auto topDown = LoadImage(MakeTga({3, 256, 256, 8, 8 | 0x20}, topFirst));
-  ASSERT_EQ(bottomUp->GetFormat(), 1);
-  ASSERT_EQ(bottomUp->GetWidth(), 256);
-  ASSERT_EQ(bottomUp->GetHeight(), 256);
+  const auto bottomUp = DecodePicture(MakeTga({3, 256, 256, 8, 8}, bottomFirst));
+  const auto topDown = DecodePicture(MakeTga({3, 256, 256, 8, 8 | 0x20}, topFirst));
+  ASSERT_EQ(bottomUp.BytesPerPixel(), 1u);
+  ASSERT_EQ(bottomUp.Width(), 256);
+  ASSERT_EQ(bottomUp.Height(), 256);
   // The file's last row is the image's top row.
-  EXPECT_EQ(bottomUp->GetGrey(5, 0), uint8_t(value(255, 5)));
-  EXPECT_EQ(bottomUp->GetGrey(5, 255), uint8_t(value(0, 5)));
-  EXPECT_EQ(Pixels(bottomUp), Pixels(topDown));
+  EXPECT_EQ(bottomUp.Pixel(5, 0), std::string(1, value(255, 5)));
+  EXPECT_EQ(bottomUp.Pixel(5, 255), std::string(1, value(0, 5)));
+  EXPECT_EQ(bottomUp.AllPixels(), topDown.AllPixels());
 }
 
 TEST(TgaTest, TrueColourPixelsAreStoredBgrAndReadBackRgb) {
-  const auto image = LoadImage(MakeTga({2, 2, 1, 24}, std::string("\x01\x02\x03\xFF\xFF\xFF", 6)));
-  ASSERT_EQ(image->GetFormat(), 3);
-  EXPECT_EQ(Rgb(image, 0, 0), "\x03\x02\x01");
-  EXPECT_EQ(image->GetPixel(0, 0), 0xFF010203u);
-  EXPECT_EQ(image->GetGrey(1, 0), 255);
+  const auto picture = DecodePicture(MakeTga({2, 2, 1, 24}, std::string("\x01\x02\x03\xFF\xFF\xFF", 6)));
+  ASSERT_EQ(picture.BytesPerPixel(), 3u);
+  EXPECT_EQ(picture.Pixel(0, 0), "\x03\x02\x01");
+  EXPECT_EQ(picture.Pixel(1, 0), "\xFF\xFF\xFF");
 }
 
-TEST(TgaTest, GreyOfARgbPixelWeighsTheChannels) {
-  const auto image = LoadImage(MakeTga({2, 1, 1, 24}, std::string("\x00\x00\x64", 3) + "padding"));
-  EXPECT_EQ(image->GetGrey(0, 0), 30);  // 0.3 * 100
+TEST(TgaTest, RedIsTheLastStoredByteWhateverFollowsThePicture) {
+  const auto picture = DecodePicture(MakeTga({2, 1, 1, 24}, std::string("\x00\x00\x64", 3) + "padding"));
+  EXPECT_EQ(picture.AllPixels(), std::string("\x64\x00\x00", 3));
 }
 
 TEST(TgaTest, ThirtyTwoBitPixelsKeepAlpha) {
-  const auto image = LoadImage(MakeTga({2, 1, 1, 32, 8}, "\x10\x20\x30\x40" + std::string(8, '-')));
-  ASSERT_EQ(image->GetFormat(), 4);
-  EXPECT_EQ(Pixels(image), "\x30\x20\x10\x40");
-  EXPECT_EQ(image->GetPixel(0, 0), 0x40102030u);
+  const auto picture = DecodePicture(MakeTga({2, 1, 1, 32, 8}, "\x10\x20\x30\x40" + std::string(8, '-')));
+  ASSERT_EQ(picture.BytesPerPixel(), 4u);
+  EXPECT_EQ(picture.AllPixels(), "\x30\x20\x10\x40");
 }
 
 TEST(TgaTest, SixteenBitPixelsBecomeRgb) {
   // Words with 5 bits per channel: red 0x7C00, green 0x03E0, blue 0x001F.
-  const auto image = LoadImage(MakeTga({2, 3, 1, 16}, std::string("\x00\x7C\xE0\x03\x1F\x00", 6) + "pad"));
-  ASSERT_EQ(image->GetFormat(), 3);
-  EXPECT_EQ(Pixels(image), std::string("\xF8\x00\x00\x00\xF8\x00\x00\x00\xF8", 9));
+  const auto picture = DecodePicture(MakeTga({2, 3, 1, 16}, std::string("\x00\x7C\xE0\x03\x1F\x00", 6) + "pad"));
+  ASSERT_EQ(picture.BytesPerPixel(), 3u);
+  EXPECT_EQ(picture.AllPixels(), std::string("\xF8\x00\x00\x00\xF8\x00\x00\x00\xF8", 9));
 }
 
 TEST(TgaTest, ColourMappedPicturesKeepTheirIndices) {
   const std::string map = "\x10\x20\x30\x40\x50\x60";  // two 24-bit entries
-  const auto raw = LoadImage(MakeTga({1, 3, 1, 8, 0, 1, 2, 24, 4}, map + std::string("\x01\x00\x01", 3)));
-  ASSERT_EQ(raw->GetFormat(), 1);
-  EXPECT_EQ(Pixels(raw), std::string("\x01\x00\x01", 3));
-  const auto packed = LoadImage(MakeTga({9, 3, 1, 8, 0, 1, 2, 24}, map + std::string("\x82\x01", 2)));
-  EXPECT_EQ(Pixels(packed), "\x01\x01\x01");
+  const auto raw = DecodePicture(MakeTga({1, 3, 1, 8, 0, 1, 2, 24, 4}, map + std::string("\x01\x00\x01", 3)));
+  ASSERT_EQ(raw.BytesPerPixel(), 1u);
+  EXPECT_EQ(raw.AllPixels(), std::string("\x01\x00\x01", 3));
+  const auto packed = DecodePicture(MakeTga({9, 3, 1, 8, 0, 1, 2, 24}, map + std::string("\x82\x01", 2)));
+  EXPECT_EQ(packed.AllPixels(), "\x01\x01\x01");
 }
 
 TEST(TgaTest, GreyscaleFileDeclaringAColourMapSkipsIt) {
-  const auto image = LoadImage(MakeTga({3, 2, 1, 8, 0, 1, 2, 24}, "mapmap" "\x07\x09"));
-  EXPECT_EQ(Pixels(image), "\x07\x09");
+  const auto picture = DecodePicture(MakeTga({3, 2, 1, 8, 0, 1, 2, 24}, "mapmap" "\x07\x09"));
+  EXPECT_EQ(picture.AllPixels(), "\x07\x09");
 }
 
 TEST(TgaTest, RunLengthPacketsRepeatOrCopyPixels) {
   const std::string body = std::string("\x85\x0A\x14\x1E", 4) +  // 6 copies of one pixel
                            std::string("\x02\x01\x02\x03\x04\x05\x06\x07\x08\x09", 10);  // 3 literals
-  const auto image = LoadImage(MakeTga({10, 9, 1, 24}, body));
-  ASSERT_EQ(image->GetFormat(), 3);
-  for (int x = 0; x < 6; ++x) EXPECT_EQ(Rgb(image, x, 0), "\x1E\x14\x0A") << x;
-  EXPECT_EQ(Rgb(image, 6, 0), "\x03\x02\x01");
-  EXPECT_EQ(Rgb(image, 8, 0), "\x09\x08\x07");
+  const auto picture = DecodePicture(MakeTga({10, 9, 1, 24}, body));
+  ASSERT_EQ(picture.BytesPerPixel(), 3u);
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(picture.Pixel(x, 0), "\x1E\x14\x0A") << x;
+  EXPECT_EQ(picture.Pixel(6, 0), "\x03\x02\x01");
+  EXPECT_EQ(picture.Pixel(8, 0), "\x09\x08\x07");
 
   // Packets count up to 128 pixels in their low seven bits: a run of 100, then 100 literals.
   std::string literals;
   for (int i = 0; i < 100; ++i) literals += char(i);
-  const auto wide = LoadImage(MakeTga({11, 200, 1, 8}, std::string("\xE3\x11\x63", 3) + literals));
-  EXPECT_EQ(Pixels(wide), std::string(100, '\x11') + literals);
+  const auto wide = DecodePicture(MakeTga({11, 200, 1, 8}, std::string("\xE3\x11\x63", 3) + literals));
+  EXPECT_EQ(wide.AllPixels(), std::string(100, '\x11') + literals);
 }
 
 TEST(TgaTest, RunsContinueIntoTheNextRowButNeverPastThePicture) {
   // 2 x 2 grey, bottom row first: one run of 4 covers both rows.
-  const auto carried = LoadImage(MakeTga({11, 2, 2, 8}, std::string("\x83\x07", 2) + "tail"));
-  EXPECT_EQ(Pixels(carried), "\x07\x07\x07\x07");
+  const auto carried = DecodePicture(MakeTga({11, 2, 2, 8}, std::string("\x83\x07", 2) + "tail"));
+  EXPECT_EQ(carried.AllPixels(), "\x07\x07\x07\x07");
 
   // A run of 128 for a 3 x 1 picture: the surplus is dropped and the stream
   // is left just after the packet.
@@ -157,7 +142,7 @@ class TgaBadDataTest : public ::testing::TestWithParam<TBadTga> {};
 
 TEST_P(TgaBadDataTest, EndsInAStreamReadError) {
   try {
-    LoadImage(GetParam().Bytes);
+    DecodePicture(GetParam().Bytes);
     FAIL() << "loaded";
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "Stream read error");

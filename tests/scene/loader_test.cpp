@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "math/geometry.h"
@@ -12,7 +11,6 @@
 #include "scene/chunk_format.h"
 #include "scene/light.h"
 #include "scene/material.h"
-#include "scene/object_prefix.h"
 #include "scene/primitive.h"
 #include "scene/texmap.h"
 #include "scene/texture.h"
@@ -53,15 +51,14 @@ TEST(TgrLoader, MeshIsMovedByItsChunksTranslationAndRotation) {
 }
 
 TEST(TgrLoader, SkipsUnknownChunksAndIgnoresAHeaderOnlyTail) {
-  TChunkHeader unknown{kChunkFamily, FourCC('J', 'U', 'N', 'K'), 0, 0, 28};
-  std::vector<uint8_t> raw(28, 0xEE);
-  std::memcpy(raw.data(), &unknown, sizeof unknown);
+  test::TChunkBytes unknown;
+  unknown.Header("KNUJ", 28).Text(std::string(8, '\xEE'));
   // A tail of exactly one header that would fail if it were read.
-  TChunkHeader tail{kChunkFamily, kChunkMesh, 0, 0, 1000};
-  std::vector<uint8_t> rawTail(20);
-  std::memcpy(rawTail.data(), &tail, sizeof tail);
+  test::TChunkBytes tail;
+  tail.Header("HSEM", 1000);
   test::TSceneBytes bytes;
-  bytes.Add(test::TriangleMesh(1, "a")).Raw(raw).Add(test::TriangleMesh(2, "b")).Raw(rawTail);
+  bytes.Add(test::TriangleMesh(1, "a")).Raw(unknown.Bytes());
+  bytes.Add(test::TriangleMesh(2, "b")).Raw(tail.Bytes());
   TgrLoader loader;
   test::LoadScene(loader, bytes);
   ASSERT_EQ(loader.Meshes().size(), 2u);
@@ -69,11 +66,10 @@ TEST(TgrLoader, SkipsUnknownChunksAndIgnoresAHeaderOnlyTail) {
 }
 
 TEST(TgrLoader, ZeroSizeChunkIsOnlyItsHeader) {
-  TChunkHeader empty{kChunkFamily, kChunkMesh, 0, 0, 0};
-  std::vector<uint8_t> raw(20);
-  std::memcpy(raw.data(), &empty, sizeof empty);
+  test::TChunkBytes empty;
+  empty.Header("HSEM", 0);
   test::TSceneBytes bytes;
-  bytes.Raw(raw).Add(test::TriangleMesh(1, "after"));
+  bytes.Raw(empty.Bytes()).Add(test::TriangleMesh(1, "after"));
   TgrLoader loader;
   test::LoadScene(loader, bytes);
   ASSERT_EQ(loader.TopLevel().size(), 1u);
@@ -127,15 +123,11 @@ TEST(TgrLoader, MaterialWithAModulatingAlphaMapBlends) {
 }
 
 TEST(TgrLoader, PictureOfEmptyRowsHasNoPixelsHoweverTall) {
-  TMemoryStream out;
-  TMasterChuncer chunk(out);
-  chunk.BeginChunk(kChunkFamily, kChunkTexture, 0);
-  WriteObjectPrefix(out, 1, 0, "tall");
-  const int32_t body[] = {1, 0, 0x7FFFFFFF, 3, 8};  // embedded, width 0, a huge height, RGB
-  out.WriteBuffer(body, sizeof body);
-  chunk.EndChunk();
+  test::TChunkBytes file;
+  // Embedded, width 0, a huge height, RGB.
+  file.Begin("RTXT").Prefix(1, 0, "tall").Ints({1, 0, 0x7FFFFFFF, 3, 8}).End();
   test::TSceneBytes bytes;
-  bytes.Raw(std::vector<uint8_t>(out.Data(), out.Data() + out.Size()));
+  bytes.Raw(file.Bytes());
   TgrLoader loader;
   test::LoadScene(loader, bytes);
   ASSERT_EQ(loader.TextureMaps().size(), 1u);
@@ -509,20 +501,16 @@ TEST(TgrLoader, ReadsMeshesWithoutALayoutOrWithCountsOfNoneAndSkipsAnUnknownTail
 
 // Byte surgery on a written file: the int32 at `offset` becomes `value`.
 std::string Patched(std::string bytes, size_t offset, int32_t value) {
-  std::memcpy(bytes.data() + offset, &value, sizeof value);
+  for (size_t i = 0; i < 4; ++i) bytes[offset + i] = char(uint32_t(value) >> (8 * i));
   return bytes;
 }
 
+// Maps, each nested in the one before.
 std::string Nested(int depth) {
-  TMemoryStream out;
-  std::vector<TMasterChuncer> writers(static_cast<size_t>(depth), TMasterChuncer{out});
-  for (auto& w : writers) {
-    w.BeginChunk(kChunkFamily, kChunkMap, 0);
-    const int32_t body[6] = {};
-    out.WriteBuffer(body, sizeof body);
-  }
-  for (auto w = writers.rbegin(); w != writers.rend(); ++w) w->EndChunk();
-  return std::string(reinterpret_cast<const char*>(out.Data()), size_t(out.Size()));
+  test::TChunkBytes file;
+  for (int i = 0; i < depth; ++i) file.Begin("PAMM").Ints({0, 0, 0, 0, 0, 0});
+  for (int i = 0; i < depth; ++i) file.End();
+  return std::string(file.Bytes().begin(), file.Bytes().end());
 }
 
 TEST(TgrLoader, MalformedFilesEndInAClearError) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_reader.h"
 #include "base/exception.h"
 #include "resources/stream.h"
 #include "scene/chunk_format.h"
@@ -284,16 +285,18 @@ TEST(TgrPrimitive, WritesTheRawMeshInItsOwnChunk) {
   ASSERT_TRUE(mesh.SaveToStream(out, true));
   ASSERT_EQ(out.Size(), 20 + 5 * 4 + 6 * 4 + 3 * 4);
   out.SetPosition(0);
-  const TChunkHeader header = out.ReadValue<TChunkHeader>();
+  TChunkHeader header;
+  ReadChunkHeader(out, header);
   EXPECT_EQ(header.Family, kChunkFamily);
   EXPECT_EQ(header.Kind, kChunkMesh);
   EXPECT_EQ(header.Size, out.Size());
+  TByteReader body(std::span(out.Data(), size_t(out.Size())).subspan(20));
   int32_t head[5];
-  out.ReadBuffer(head, sizeof head);
+  body.Read(head);
   EXPECT_EQ(std::vector<int32_t>(head, head + 5),
             (std::vector<int32_t>{3, 2, 3, int32_t(vfPosition3 | vfNewMesh), 42}));
   float vertices[6];
-  out.ReadBuffer(vertices, sizeof vertices);
+  body.Read(vertices);
   EXPECT_EQ(vertices[4], 8);
 }
 
