@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,13 +17,17 @@ TWindow* Window(void* handle) { return TWindow::FromHandle(handle); }
 
 bool OnX11() { return VideoDriverName() == "x11"; }
 
-// The display's configurations, read once (they do not change while we run).
+// The display's configurations, read once per display connection: a process
+// that draws offscreen and then on X11 (or on another X display) reads anew.
 const std::vector<TPixelFormatDescriptor>& Configs(TWindow* window) {
   static std::vector<TPixelFormatDescriptor> configs;
-  static bool read = false;
-  if (!read && window) {
+  static std::string readFor;
+  if (!window) return configs;
+  const char* display = std::getenv("DISPLAY");
+  const std::string connection = VideoDriverName() + (OnX11() && display ? std::string(" ") + display : "");
+  if (connection != readFor) {
     configs = OnX11() ? GlxConfigs(window->Native()) : EglConfigs();
-    read = true;
+    readFor = connection;
   }
   return configs;
 }

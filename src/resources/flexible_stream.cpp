@@ -34,6 +34,12 @@ void AddLine(const std::shared_ptr<std::vector<std::string>>& statistics, std::s
 
 }  // namespace
 
+void TFlexibleStream::Configure(const TClassSettings& settings) {
+  SetStatistics(settings.statistics);
+  SetLoadMode(settings.mode);
+  if (!settings.archive.empty()) SetArchive(settings.archive);
+}
+
 void TFlexibleStream::SetStatistics(bool on) {
   ClassStatistics() = on ? std::make_shared<TStatistics>() : nullptr;
   ClassSettings().Statistics = ClassStatistics();

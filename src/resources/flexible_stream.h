@@ -37,7 +37,16 @@ class TFlexibleStream : public TStream {
   // The name and where it was looked for, for messages ("a.tga from data.dat").
   std::string Origin() const;
 
-  // Class-level settings, one set per process.
+  // Class-level settings, one set per process. Start-up sets all three with
+  // Configure; each line of the statistics (the mode, the archive) is only
+  // kept when statistics were switched on before it.
+  struct TClassSettings {
+    bool statistics = false;
+    TLoadMode mode = TLoadMode::File;
+    std::string archive;  // opened when not empty; its failure propagates
+  };
+  // Statistics, then the mode, then the archive: the order that keeps every line.
+  static void Configure(const TClassSettings& settings);
   static void SetStatistics(bool on);
   static void SetLoadMode(TLoadMode mode);
   static void SetArchive(std::string_view fileName);

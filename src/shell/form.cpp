@@ -132,10 +132,8 @@ bool TForm1::ShowEnded() const {
 }
 
 void TForm1::OpenResources() {
-  TFlexibleStream::SetStatistics(true);
-  TFlexibleStream::SetLoadMode(TLoadMode::Package);
   try {
-    TFlexibleStream::SetArchive("data.dat");
+    TFlexibleStream::Configure({true, TLoadMode::Package, "data.dat"});
   } catch (Exception& e) {
     // The archive is looked for in the working folder, which a viewer may not know.
     std::error_code ignored;

@@ -174,6 +174,21 @@ TEST_F(FlexibleStreamTest, StatisticsLogModeArchiveAndOneLinePerStreamRead) {
                    "Read : resource\\texture.tga"}));
 }
 
+// Start-up's one call keeps every line whatever order the settings were
+// thought of in: statistics first, then the mode, then the archive.
+TEST_F(FlexibleStreamTest, ConfigureKeepsTheModeAndArchiveLines) {
+  TFlexibleStream::SetLoadMode(TLoadMode::Resource);
+  TFlexibleStream::Configure({true, TLoadMode::Package, archivePath_});
+  TFlexibleStream stream("texture.tga");
+  EXPECT_EQ(ReadAll(stream), "TGA bytes");
+  EXPECT_EQ(TFlexibleStream::StatisticsLines(),
+            (Lines{"Mode : Package", "Archive : " + archivePath_, "Read : texture.tga"}));
+  // A missing archive propagates and adds no archive line.
+  EXPECT_EQ(test::MessageOf([&] { TFlexibleStream::Configure({true, TLoadMode::Package, dir_.File("none.dat")}); }),
+            "Archive file not found");
+  EXPECT_EQ(TFlexibleStream::StatisticsLines(), Lines{"Mode : Package"});
+}
+
 TEST_F(FlexibleStreamTest, OnlyStreamsCreatedUnderTheCurrentListAddLines) {
   UseArchive();
   TFlexibleStream before("texture.tga");
