@@ -23,8 +23,6 @@ void InstallCloseSignals() {
 
 bool CloseSignalled() { return signalled != 0; }
 
-int CloseSignal() { return signalled; }
-
 int CloseSignalExitStatus() { return 128 + signalled; }
 
 }  // namespace nt::platform

@@ -5,9 +5,7 @@ namespace nt::platform {
 
 void InstallCloseSignals();
 bool CloseSignalled();
-// The first close signal received (SIGINT or SIGTERM); 0 before any.
-int CloseSignal();
-// The exit status a process ended by that signal reports: 128 + its number.
+// The exit status a process ended by the first close signal reports: 128 + its number.
 int CloseSignalExitStatus();
 
 }  // namespace nt::platform
