@@ -23,7 +23,9 @@ failed=()
 for target in "${targets[@]}"; do
   seeds="$root/fuzz/corpus/$target" findings="$root/fuzz/findings/$target"
   mkdir -p "$work/$target" "$findings"
-  options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1 -artifact_prefix="$findings/")
+  # A slow input is only a finding when it runs into the timeout: under the
+  # sanitizers a large picture alone can take seconds on a busy machine.
+  options=(-max_total_time="$seconds" -timeout=30 -report_slow_units=30 -print_final_stats=1 -artifact_prefix="$findings/")
   [[ -f "$root/fuzz/$target.dict" ]] && options+=(-dict="$root/fuzz/$target.dict")
   echo "fuzzing $target for $seconds s" >&2
   # New inputs go to the scratch folder; the seeds and findings are only read.

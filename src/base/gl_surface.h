@@ -1,21 +1,22 @@
 // The calls a window system offers OpenGL, as the rendering layer makes them and
 // the platform answers them: pixel formats, contexts, buffer swaps, procedure
-// lookup and the window's picture area (what the original reached through WGL
-// and GDI). Both sides are generated from the one X-list below, whose rows are
+// lookup and the window's picture area (on Windows, WGL and GDI). Both sides
+// are generated from the one X-list below, whose rows are
 // X(return type, name, (parameters), (argument names)).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace nt {
 
 // Platform objects the rendering layer only passes around.
 using TWindowHandle = void*;     // the platform window
-using TSurfaceHandle = void*;    // a window's drawable (the device context of the original design)
+using TSurfaceHandle = void*;    // a window's drawable (a device context on Windows)
 using TGLContextHandle = void*;  // an OpenGL rendering context
 
-// Pixel format description (our stand-in for the original's 40-byte
-// descriptor). Flag values follow the classic descriptor.
+// Pixel format description, after the 40-byte descriptor of the Windows
+// pixel-format calls; flag values follow that descriptor.
 struct TPixelFormatDescriptor {
   uint32_t Flags = 0;
   uint8_t ColorBits = 0, AlphaBits = 0, DepthBits = 0, StencilBits = 0;
@@ -36,6 +37,18 @@ struct TClientArea {
   int32_t FullWidth = 0, FullHeight = 0;        // the whole drawable
   bool Framed() const { return Width != FullWidth || Height != FullHeight; }
 };
+
+// The largest 4:3 rectangle centred in a drawable of this size.
+inline TClientArea FourThreeArea(int32_t fullWidth, int32_t fullHeight) {
+  TClientArea a;
+  a.FullWidth = fullWidth;
+  a.FullHeight = fullHeight;
+  a.Width = std::min(fullWidth, fullHeight * 4 / 3);
+  a.Height = std::min(fullHeight, fullWidth * 3 / 4);
+  a.X = (fullWidth - a.Width) / 2;
+  a.Y = (fullHeight - a.Height) / 2;
+  return a;
+}
 
 // What a window system may offer beyond the calls below.
 enum TSurfaceFeature : uint8_t {

@@ -1,5 +1,6 @@
 #include "base/pixel_convert.h"
 
+#include "base/exception.h"
 #include "base/little_endian.h"
 
 namespace nt {
@@ -37,10 +38,14 @@ void ConvertPixel(std::span<const uint8_t> from, int bitsPerPixel, uint8_t* to) 
   }
 }
 
-std::vector<uint8_t> ConvertPixels(const TBitmap& bitmap) {
+size_t ConvertedSize(const TBitmap& bitmap) {
+  return size_t(bitmap.Width()) * size_t(bitmap.Height()) * size_t(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
+}
+
+void ConvertPixelsInto(const TBitmap& bitmap, std::span<uint8_t> pixels) {
+  if (pixels.size() != ConvertedSize(bitmap)) throw Exception("Converted pixels need a buffer of their own size");
   const size_t bytes = size_t(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
-  if (bytes == 0) return {};
-  std::vector<uint8_t> pixels(size_t(bitmap.Width()) * size_t(bitmap.Height()) * bytes);
+  if (bytes == 0) return;
   const size_t sourceBytes = bitmap.BytesPerPixel();
   uint8_t* to = pixels.data();
   for (int32_t y = 0; y < bitmap.Height(); ++y) {
@@ -49,6 +54,11 @@ std::vector<uint8_t> ConvertPixels(const TBitmap& bitmap) {
       ConvertPixel(row.subspan(size_t(x) * sourceBytes), bitmap.BitsPerPixel(), to);
     }
   }
+}
+
+std::vector<uint8_t> ConvertPixels(const TBitmap& bitmap) {
+  std::vector<uint8_t> pixels(ConvertedSize(bitmap));
+  ConvertPixelsInto(bitmap, pixels);
   return pixels;
 }
 

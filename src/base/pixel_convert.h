@@ -3,6 +3,7 @@
 // byte, R,G,B or R,G,B,A.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,8 +21,12 @@ int ConvertedBytesPerPixel(int bitsPerPixel);
 // of `from`; writes nothing for other depths.
 void ConvertPixel(std::span<const uint8_t> from, int bitsPerPixel, uint8_t* to);
 
-// Every pixel of the bitmap converted, rows top first without padding; empty
-// for a depth without a converted layout.
+// Bytes of the bitmap's converted pixels; 0 for a depth without a converted layout.
+size_t ConvertedSize(const TBitmap& bitmap);
+
+// Every pixel of the bitmap converted, rows top first without padding, into
+// exactly ConvertedSize(bitmap) bytes (throws nt::Exception on another size).
+void ConvertPixelsInto(const TBitmap& bitmap, std::span<uint8_t> pixels);
 std::vector<uint8_t> ConvertPixels(const TBitmap& bitmap);
 
 }  // namespace nt

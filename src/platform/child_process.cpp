@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "base/exception.h"
+#include "platform/descriptor.h"
 
 extern char** environ;
 
@@ -24,12 +25,28 @@ namespace {
 // Descriptors from here up never collide with 0..2 or the child's 3, 4, ...
 constexpr int kHighDescriptor = 64;
 
-int MoveHigh(int fd) {
-  const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, kHighDescriptor);
-  ::close(fd);
-  if (high < 0) throw Exception(Format("Unable to start a helper program: %s", std::strerror(errno)));
+TDescriptor MoveHigh(TDescriptor low, const std::string& program) {
+  TDescriptor high(::fcntl(low.Get(), F_DUPFD_CLOEXEC, kHighDescriptor));
+  if (!high.Valid()) throw Exception(Format("Unable to start %s: %s", program.c_str(), std::strerror(errno)));
   return high;
 }
+
+// The spawn's descriptor plan, destroyed however the start ends.
+struct TSpawnActions {
+  posix_spawn_file_actions_t actions;
+  TSpawnActions() { posix_spawn_file_actions_init(&actions); }
+  ~TSpawnActions() { posix_spawn_file_actions_destroy(&actions); }
+  TSpawnActions(const TSpawnActions&) = delete;
+  TSpawnActions& operator=(const TSpawnActions&) = delete;
+};
+
+struct TSpawnAttributes {
+  posix_spawnattr_t attributes;
+  TSpawnAttributes() { posix_spawnattr_init(&attributes); }
+  ~TSpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+  TSpawnAttributes(const TSpawnAttributes&) = delete;
+  TSpawnAttributes& operator=(const TSpawnAttributes&) = delete;
+};
 
 bool Executable(const std::filesystem::path& path) {
   struct stat status {};
@@ -52,65 +69,62 @@ std::string TChildProcess::FindOnPath(std::string_view program) {
   }
 }
 
+TChildProcess::TErrorFile::~TErrorFile() {
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove(path, ignored);
+}
+
 TChildProcess::TChildProcess(const std::vector<std::string>& argv, int extraInputs) {
   // Writing into a pipe whose reader has gone must fail with EPIPE, not end this process.
   std::signal(SIGPIPE, SIG_IGN);
+  const std::string& program = argv.at(0);
 
   std::string errorTemplate = (std::filesystem::temp_directory_path() / "nt-child-XXXXXX").string();
-  const int lowErrorFd = ::mkostemp(errorTemplate.data(), O_CLOEXEC);
-  if (lowErrorFd < 0) throw Exception(Format("Unable to start %s: %s", argv[0].c_str(), std::strerror(errno)));
-  errorFile_ = errorTemplate;
+  TDescriptor lowErrorFd(::mkostemp(errorTemplate.data(), O_CLOEXEC));
+  if (!lowErrorFd.Valid()) throw Exception(Format("Unable to start %s: %s", program.c_str(), std::strerror(errno)));
+  errorFile_.path = errorTemplate;
   // Out of the way of the descriptors the child is given, which are set first.
-  const int errorFd = MoveHigh(lowErrorFd);
+  const TDescriptor errorFd = MoveHigh(std::move(lowErrorFd), program);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  std::vector<int> readEnds;
+  TSpawnActions plan;
+  std::vector<TDescriptor> readEnds;
   for (int i = 0; i <= extraInputs; ++i) {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) throw Exception(Format("Unable to start %s: %s", argv[0].c_str(), std::strerror(errno)));
-    readEnds.push_back(MoveHigh(ends[0]));
-    inputs_.push_back(MoveHigh(ends[1]));
-    posix_spawn_file_actions_adddup2(&actions, readEnds.back(), i == 0 ? STDIN_FILENO : 2 + i);
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw Exception(Format("Unable to start %s: %s", program.c_str(), std::strerror(errno)));
+    TDescriptor readEnd(ends[0]), writeEnd(ends[1]);
+    readEnds.push_back(MoveHigh(std::move(readEnd), program));
+    inputs_.push_back(MoveHigh(std::move(writeEnd), program));
+    posix_spawn_file_actions_adddup2(&plan.actions, readEnds.back().Get(), i == 0 ? STDIN_FILENO : 2 + i);
   }
-  posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&plan.actions, errorFd.Get(), STDERR_FILENO);
 
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
+  TSpawnAttributes spawn;
   sigset_t defaults;
   sigemptyset(&defaults);
   for (int s : {SIGPIPE, SIGINT, SIGTERM}) sigaddset(&defaults, s);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setsigdefault(&spawn.attributes, &defaults);
+  posix_spawnattr_setpgroup(&spawn.attributes, 0);
+  posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  const int failed = ::posix_spawn(&pid_, args[0], &actions, &attributes, args.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  for (int fd : readEnds) ::close(fd);
-  ::close(errorFd);
-  if (failed != 0) {
-    pid_ = -1;
-    for (int& fd : inputs_) ::close(std::exchange(fd, -1));
-    std::filesystem::remove(errorFile_);
-    throw Exception(Format("Unable to start %s: %s", argv[0].c_str(), std::strerror(failed)));
-  }
+  pid_t pid = -1;
+  const int failed = ::posix_spawn(&pid, args[0], &plan.actions, &spawn.attributes, args.data(), environ);
+  if (failed != 0) throw Exception(Format("Unable to start %s: %s", program.c_str(), std::strerror(failed)));
+  pid_ = pid;
 }
 
 TChildProcess::~TChildProcess() {
   if (pid_ > 0) Wait();
-  std::error_code ignored;
-  std::filesystem::remove(errorFile_, ignored);
 }
 
 bool TChildProcess::Write(int input, std::span<const uint8_t> bytes) {
-  const int fd = inputs_.at(size_t(input));
+  const int fd = inputs_.at(size_t(input)).Get();
   while (!bytes.empty() && fd >= 0) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;  // a close signal arrived; the caller decides
+    // A close signal interrupts the write, not the frame: the run stops at the frame's end.
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes = bytes.subspan(size_t(n));
   }
@@ -118,23 +132,25 @@ bool TChildProcess::Write(int input, std::span<const uint8_t> bytes) {
 }
 
 void TChildProcess::CloseInput(int input) {
-  int& fd = inputs_.at(size_t(input));
-  if (fd >= 0) ::close(std::exchange(fd, -1));
+  inputs_.at(size_t(input)).Close();
 }
 
 int TChildProcess::Wait() {
   for (size_t i = 0; i < inputs_.size(); ++i) CloseInput(int(i));
   if (pid_ <= 0) return status_;
   int raw = 0;
-  while (::waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
-  }
+  pid_t waited;
+  do {
+    waited = ::waitpid(pid_, &raw, 0);
+  } while (waited < 0 && errno == EINTR);
   pid_ = -1;
+  if (waited < 0) return status_ = -1;
   status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
   return status_;
 }
 
 std::vector<std::string> TChildProcess::LastErrorLines(size_t count) const {
-  std::ifstream in(errorFile_);
+  std::ifstream in(errorFile_.path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (line.empty()) continue;

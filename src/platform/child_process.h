@@ -12,6 +12,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/descriptor.h"
+
 namespace nt::platform {
 
 class TChildProcess {
@@ -32,14 +34,20 @@ class TChildProcess {
   bool Write(int input, std::span<const uint8_t> bytes);
   void CloseInput(int input);
   // Ends every input and waits for the child: its exit status, or 128 + the
-  // number of the signal that ended it.
+  // number of the signal that ended it; -1 when it cannot be waited for.
   int Wait();
   // The last lines the child printed on standard error, at most `count`.
   std::vector<std::string> LastErrorLines(size_t count) const;
 
  private:
-  std::vector<int> inputs_;  // write ends; -1 once closed
-  std::string errorFile_;
+  // Removes the child's error file with the object, or when its start fails.
+  struct TErrorFile {
+    std::string path;
+    ~TErrorFile();
+  };
+
+  TErrorFile errorFile_;
+  std::vector<TDescriptor> inputs_;  // write ends; invalid once closed
   pid_t pid_ = -1;
   int status_ = -1;
 };

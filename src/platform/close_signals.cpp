@@ -1,14 +1,19 @@
 #include "platform/close_signals.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace nt::platform {
 namespace {
 
-volatile std::sig_atomic_t signalled = 0;
+// Read by the frame loop while the signal may land on any thread (the PNG
+// encoder, the video's sound feeder, the audio back end).
+std::atomic<int> signalled{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
 
 extern "C" void OnCloseSignal(int number) {
-  if (signalled == 0) signalled = number;
+  int none = 0;
+  signalled.compare_exchange_strong(none, number);
 }
 
 }  // namespace

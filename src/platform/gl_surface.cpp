@@ -17,8 +17,8 @@ TWindow* Window(void* handle) { return TWindow::FromHandle(handle); }
 
 bool OnX11() { return VideoDriverName() == "x11"; }
 
-// The display's configurations, read once per display connection: a process
-// that draws offscreen and then on X11 (or on another X display) reads anew.
+// The display's configurations, read once per video driver and X display: a
+// process that draws offscreen and then on X11 (or on another X display) reads anew.
 const std::vector<TPixelFormatDescriptor>& Configs(TWindow* window) {
   static std::vector<TPixelFormatDescriptor> configs;
   static std::string readFor;
@@ -118,8 +118,7 @@ const char* surfGetExtensionsString(TSurfaceHandle dc) {
 bool surfGetClientArea(TWindowHandle wnd, TClientArea* area) {
   TWindow* window = Window(wnd);
   if (!window || !area) return false;
-  const TPictureArea picture = window->PictureArea();
-  *area = {picture.x, picture.y, picture.width, picture.height, picture.fullWidth, picture.fullHeight};
+  *area = window->PictureArea();
   return true;
 }
 

@@ -134,18 +134,7 @@ void TWindow::Hide() { SDL_HideWindow(native_); }
 
 void TWindow::ClientSize(int* width, int* height) const { SDL_GL_GetDrawableSize(native_, width, height); }
 
-TPictureArea FourThreeArea(int fullWidth, int fullHeight) {
-  TPictureArea a;
-  a.fullWidth = fullWidth;
-  a.fullHeight = fullHeight;
-  a.width = std::min(fullWidth, fullHeight * 4 / 3);
-  a.height = std::min(fullHeight, fullWidth * 3 / 4);
-  a.x = (fullWidth - a.width) / 2;
-  a.y = (fullHeight - a.height) / 2;
-  return a;
-}
-
-TPictureArea TWindow::PictureArea() const {
+TClientArea TWindow::PictureArea() const {
   int width = 0, height = 0;
   ClientSize(&width, &height);
   if (options_.fourThreePicture && width > 0 && height > 0) return FourThreeArea(width, height);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/gl_surface.h"
+
 struct SDL_Window;
 
 namespace nt::platform {
@@ -22,15 +24,6 @@ struct TWindowEvents {
   std::function<void(int width, int height)> resize;
   std::function<void()> closeRequest;
 };
-
-// The picture's place in a window, counted from the bottom left as OpenGL does.
-struct TPictureArea {
-  int x = 0, y = 0, width = 0, height = 0;
-  int fullWidth = 0, fullHeight = 0;  // the whole drawable
-};
-
-// The largest 4:3 rectangle centred in a drawable of this size.
-TPictureArea FourThreeArea(int fullWidth, int fullHeight);
 
 struct TWindowOptions {
   int width = 640;
@@ -100,7 +93,7 @@ class TWindow {
   void Hide();
   void ClientSize(int* width, int* height) const;
   // Where the picture goes: the whole drawable, or its centred 4:3 part.
-  TPictureArea PictureArea() const;
+  TClientArea PictureArea() const;
   // Borderless, at the desktop origin, covering the whole desktop.
   void CoverDesktop();
   // Creates the native window anew (the pixel format of an X11 window is fixed

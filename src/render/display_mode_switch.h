@@ -14,7 +14,7 @@ class TDisplayModeSwitch {
   virtual void SetHeight(int32_t v) = 0;
   virtual void SetBitsPerPixel(int32_t v) = 0;
   virtual void SetRefreshRate(int32_t v) = 0;
-  // 0 when the mode is in force, as the original's display-settings call.
+  // 0 when the mode is in force, as display-settings calls report success.
   virtual int32_t Apply() = 0;
 };
 

@@ -71,9 +71,9 @@ void T3dImage::AssignBitmap(const TBitmap& bitmap) {
   format_ = T3dImageFormat(ConvertedBytesPerPixel(bitmap.BitsPerPixel()));
   bytesPerPixel_ = BytesPerPixelOf(format_);
   if (format_ == ifNone) return;
-  const std::vector<uint8_t> pixels = ConvertPixels(bitmap);
-  Allocate(pixels.size());
-  std::copy(pixels.begin(), pixels.end(), data_);
+  const size_t size = ConvertedSize(bitmap);
+  Allocate(size);
+  ConvertPixelsInto(bitmap, {data_, size});
 }
 
 void T3dImage::SetupFromInfo(const T3dImageInfo& info) {

@@ -1,6 +1,6 @@
 // The rendering layer's interfaces. Everything outside the layer reaches it
 // through these; one interface of an object is obtained from another with
-// QueryAs<I>(...). Out-parameters of the original design are return values here.
+// QueryAs<I>(...). Results come back as return values, never through out-parameters.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,8 @@
 namespace nt {
 
 class TDisplayModeSwitch;        // display-mode switcher (the platform's, handed over)
-class TStream;                   // byte stream (resources)
-class TBitmap;                   // decoded picture (resources)
+class TStream;                   // byte stream (resources; passed through, never read here)
+class TBitmap;                   // decoded picture (base)
 class T3dOpenglPixelformats;     // pixel format list (render/opengl)
 struct I3dContext;
 struct I3dImage;

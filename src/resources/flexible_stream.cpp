@@ -111,7 +111,8 @@ std::string TFlexibleStream::Origin() const {
 TStream& TFlexibleStream::Inner() {
   if (!inner_) {
     Exception missing("Must open a stream");
-    missing.NameFile(Origin() + ", which does not hold it");
+    missing.NameFile(Origin());
+    if (settings_.Archive) missing.SetNote(settings_.Archive->FileName() + " holds no " + std::string(ExtractFileName(name_)));
     throw missing;
   }
   return *inner_;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "base/exception.h"
 
@@ -74,11 +75,13 @@ uint64_t Cost(std::span<const uint8_t> filtered) {
 
 // The zlib stream PNG keeps in IDAT, compressed in one piece.
 std::vector<uint8_t> ZlibCompress(std::span<const uint8_t> data, int level) {
-  libdeflate_compressor* compressor = libdeflate_alloc_compressor(level);
+  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      libdeflate_alloc_compressor(level), libdeflate_free_compressor);
   if (!compressor) throw Exception(Format("PNG write failed: no compressor for level %d", level));
-  std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor, data.size()));
-  out.resize(libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size()));
-  libdeflate_free_compressor(compressor);
+  std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
+  const size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
+  if (size == 0) throw Exception("PNG write failed: compression failed");
+  out.resize(size);
   return out;
 }
 

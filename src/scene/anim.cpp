@@ -131,7 +131,8 @@ bool TAnim::Evaluate(double time) {
                          i < keys_.Count() - 2 ? *keys_.Get(i + 1) : to, (time - from.Time) / span};
 
   if (Mode == amSlerp) {
-    // Unlike the other modes, the span is taken in double precision too.
+    // Rotations take their span in double precision and the other modes in
+    // single: each keeps the frames the show was made with.
     const double s = (time - from.Time) / (double(to.Time) - from.Time);
     const TQuat4f q = TQuaternion::Slerp(QuaternionOf(from), QuaternionOf(to), s);
     const float xyzw[] = {q.x, q.y, q.z, q.w};

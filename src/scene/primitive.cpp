@@ -126,6 +126,8 @@ TVec3f TgrPrimitive::FaceNormal(const TVec3f& a, const TVec3f& b, const TVec3f& 
 }
 
 void TgrPrimitive::FlatNormals() {
+  // Without normals there is nothing to set, however many vertices there are.
+  if (!(flags_ & vfNormal)) return;
   for (int32_t i = 0; i + 2 < vertexCount_; i += 3) {
     const TVec3f n = FaceNormal(PositionOf(i), PositionOf(i + 1), PositionOf(i + 2));
     for (int32_t k = i; k < i + 3; ++k) SetNormal(k, n.x, n.y, n.z);

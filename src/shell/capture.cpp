@@ -65,9 +65,11 @@ int RunCapture(const TOptions& options, TOfflineStats* stats) {
     audio::WriteWav(folder / CaptureSoundtrackName, samples);
   }
   const int status = run.Finish("captured", stats);
-  std::printf("%lld frames and their soundtrack written to %s\n", static_cast<long long>(written),
-              options.outputPath.c_str());
-  if (written > 0) std::printf("To make a video of them:\n  %s\n", CaptureToVideoCommand(options.outputPath, options.fps, span.first).c_str());
+  if (written > 0) {
+    std::printf("%lld frames and their soundtrack written to %s\n", static_cast<long long>(written),
+                options.outputPath.c_str());
+    std::printf("To make a video of them:\n  %s\n", CaptureToVideoCommand(options.outputPath, options.fps, span.first).c_str());
+  }
   return status;
 }
 

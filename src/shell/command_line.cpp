@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -42,9 +41,13 @@ bool ParseClock(std::string_view s, TTimeOfDay& t) {
   return true;
 }
 
+// A day of show time is far past the soundtrack's end, and keeps every frame
+// number and the seeking before it within reach.
+constexpr double kMaxShowSeconds = 24 * 60 * 60;
+
 bool ParseSeconds(std::string_view s, double& out) {
   const auto v = Number<double>(s);
-  if (!v || !std::isfinite(*v) || *v < 0) return false;
+  if (!v || !(*v >= 0 && *v <= kMaxShowSeconds)) return false;
   out = *v;
   return true;
 }

@@ -6,7 +6,7 @@
 
 namespace nt {
 
-// The design's viewer: the local machine, commands on 4343 (values on 4344, the block counter on 4345).
+// The viewer's usual place: the local machine, commands on 4343 (values on 4344, the block counter on 4345).
 struct TDebugLogAddress {
   std::string host = "localhost";
   uint16_t port = 4343;

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/mp3_decoder.h"
+#include "platform/close_signals.h"
 #include "platform/debugger_output.h"
 #include "platform/window.h"
 #include "platform/net/net_debug.h"
@@ -103,7 +104,8 @@ void TForm1::SkipTo(double seconds) {
   SetClock(lateStart_.get());
   I3dTiming* timing = device_->GetTiming().get();
   timing->Reset();
-  while (timing->GetTotalTime() + kStep / 2 < seconds) {
+  // Ctrl-C during a long seek ends the show as soon as its frame loop starts.
+  while (timing->GetTotalTime() + kStep / 2 < seconds && !platform::CloseSignalled()) {
     lateStart_->Step(kStep);
     SkipFrame();
   }

@@ -9,37 +9,43 @@
 namespace nt {
 
 TOfflineRun::TOfflineRun(const TOfflineSettings& settings, const std::string& label, TWantedFrames wanted)
-    : show_(settings),
-      wanted_(std::move(wanted)),
-      progress_("novatundra: " + label, wanted_.count, stderr, platform::StandardErrorIsTerminal()) {}
+    : wanted_(std::move(wanted)),
+      progress_("novatundra: " + label, wanted_.count, stderr, platform::StandardErrorIsTerminal()),
+      show_(settings) {}
 
 void TOfflineRun::Run(const std::function<void(TOfflineShow&)>& beforeSwap,
                       const std::function<void(int64_t frame, double milliseconds)>& afterFrame) {
-  bool drawing = false;
-  show_.Form().SetBeforeSwap([&] {
-    if (drawing && beforeSwap) beforeSwap(show_);
-  });
-  while (show_.Frame() <= wanted_.last) {
-    if (platform::CloseSignalled()) {
-      interrupted_ = true;
-      break;
+  {
+    bool drawing = false;
+    show_.Form().SetBeforeSwap([&] {
+      if (drawing && beforeSwap) beforeSwap(show_);
+    });
+    // The hook sees this call's locals: it must not outlive the call, however the call ends.
+    struct TUnhook {
+      TForm1& form;
+      ~TUnhook() { form.SetBeforeSwap(nullptr); }
+    } unhook{show_.Form()};
+    while (show_.Frame() <= wanted_.last) {
+      if (platform::CloseSignalled()) {
+        interrupted_ = true;
+        break;
+      }
+      const int64_t frame = show_.Frame();
+      drawing = wanted_.drawn(frame);
+      if (!drawing) {
+        show_.SkipFrame();
+        progress_.Seeking(show_.FrameSeconds());
+        continue;
+      }
+      if (drawn_ == 0) progress_.DrawingStarts();
+      const auto start = std::chrono::steady_clock::now();
+      show_.RenderFrame();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      ++drawn_;
+      if (afterFrame) afterFrame(frame, ms);
+      progress_.Drawn(drawn_, double(frame) / show_.Fps());
     }
-    const int64_t frame = show_.Frame();
-    drawing = wanted_.drawn(frame);
-    if (!drawing) {
-      show_.SkipFrame();
-      progress_.Seeking(show_.FrameSeconds());
-      continue;
-    }
-    if (drawn_ == 0) progress_.DrawingStarts();
-    const auto start = std::chrono::steady_clock::now();
-    show_.RenderFrame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ++drawn_;
-    if (afterFrame) afterFrame(frame, ms);
-    progress_.Drawn(drawn_, double(frame) / show_.Fps());
   }
-  show_.Form().SetBeforeSwap(nullptr);
   show_.Form().Close();
 }
 

@@ -52,9 +52,9 @@ class TOfflineRun {
   int Finish(const std::string& done, TOfflineStats* stats);
 
  private:
-  TOfflineShow show_;
   TWantedFrames wanted_;
-  TProgressLine progress_;
+  TProgressLine progress_;  // before the show, so that its clock counts start-up
+  TOfflineShow show_;
   int64_t drawn_ = 0;
   bool interrupted_ = false;
 };

@@ -50,7 +50,7 @@ class TOfflineShow {
 
  private:
   TOfflineSettings settings_;
-  platform::TPictureArea picture_;
+  TClientArea picture_;
   TFixedStepClock clock_;
   platform::TOffscreenVideo video_;
   platform::TWindow window_;

@@ -50,8 +50,8 @@ TEST_F(BubblorTest, DrawsTheBackdropInsideOneAttributeBracket) {
   EXPECT_EQ(test::CountCalls(calls, "glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE}), 1u);
 }
 
-// Where the glows, the stripes and the frame lie at one moment, from the
-// design's tables; the clock is chosen so that the frame's pulse is 0.9.
+// Where the glows, the stripes and the frame lie at one moment, from their
+// tables written out by hand; the clock is chosen so that the frame's pulse is 0.9.
 TEST_F(BubblorTest, GlowsStripesAndFrameFollowTheirTables) {
   const double clock = 10.3;
   effect_.Clock = float(clock);
@@ -155,7 +155,7 @@ TEST_F(BubblorTest, TheFirstBubbleComesAfterOneSecond) {
   EXPECT_EQ(effect_.NextSlot, 1);
 }
 
-// A bubble's values, drawn from seed 0 in the design's order; the draw after
+// A bubble's values, drawn from seed 0 in the order the show draws them; the draw after
 // them sets the time to the next bubble.
 TEST_F(BubblorTest, SpawningDrawsABubblesValuesInOrder) {
   SetRandSeed(0);

@@ -50,7 +50,7 @@ std::vector<double> GeneratorValues(uint32_t seed, int count);
 // Expects `actual` to be `expected` to float precision (relative to values above 1).
 void ExpectClose(double actual, double expected, const std::string& what);
 
-// A field of a record against the value the design gives it.
+// A field of a record against its expected value, written out by hand.
 struct TField {
   const char* name;
   double actual, expected;

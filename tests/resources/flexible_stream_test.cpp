@@ -108,7 +108,7 @@ TEST_F(FlexibleStreamTest, OpenFailuresNameTheFileAsGiven) {
 }
 
 // A folder, a device or a FIFO is no data file: refused at once (a FIFO would
-// otherwise wait for a writer), with the design's message.
+// otherwise wait for a writer), with the usual open-failure message.
 TEST_F(FlexibleStreamTest, OnlyRegularFilesOpen) {
   const std::string fifo = dir_.File("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -124,7 +124,8 @@ TEST_F(FlexibleStreamTest, OnlyRegularFilesOpen) {
   }
 }
 
-// The design's message stays the first line; the second names the file.
+// The failure's own message stays the first line; the second names the file,
+// and a member the archive lacks gets a third.
 TEST_F(FlexibleStreamTest, FailuresWhileReadingNameTheFile) {
   UseArchive();
   const auto linesOf = [](const std::function<void()>& read) {
@@ -136,8 +137,8 @@ TEST_F(FlexibleStreamTest, FailuresWhileReadingNameTheFile) {
     return std::vector<std::string>{};
   };
   EXPECT_EQ(linesOf([] { ReadDataFile("resources\\absent.tga", [](TStream& s) { return s.Size(); }); }),
-            (Lines{"Must open a stream", "while reading resources\\absent.tga from " + archivePath_ +
-                                             ", which does not hold it"}));
+            (Lines{"Must open a stream", "while reading resources\\absent.tga from " + archivePath_,
+                   archivePath_ + " holds no absent.tga"}));
   EXPECT_EQ(linesOf([] {
               ReadDataFile("res\\texture.tga", [](TStream&) -> int { throw Exception("Stream read error"); });
             }),

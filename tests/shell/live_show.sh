@@ -79,7 +79,7 @@ set +e; wait "$show"; status=$?; set -e
 grep -qx 'novatundra: warning: Cannot open file "stat.txt". Is a directory; the list of data files read is not saved' "$work/err" ||
   fail "read-only stat.txt said: $(cat "$work/err")"
 
-# No archive: the design's message, then where it was looked for.
+# No archive: the usual message, then where it was looked for.
 mkdir "$work/empty" && cd "$work/empty"
 set +e
 err=$("$build/novatundra" --window 320x240 2>&1 >/dev/null)

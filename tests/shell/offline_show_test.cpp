@@ -70,8 +70,11 @@ TEST(OfflineShow, FramesReachedBySeekingAreTheFramesOfAFullRendering) {
 
   ASSERT_EQ(full.frames.size(), moments.size());
   for (const auto& [frame, pixels] : full.frames) {
-    // Something is on screen: more than one colour.
-    EXPECT_NE(std::adjacent_find(pixels.begin() + 3, pixels.end(), std::not_equal_to<>()), pixels.end());
+    // Something is on screen: some pixel differs from the first.
+    bool drawn = false;
+    for (size_t i = 3; i + 3 <= pixels.size() && !drawn; i += 3)
+      drawn = !std::equal(pixels.begin(), pixels.begin() + 3, pixels.begin() + std::ptrdiff_t(i));
+    EXPECT_TRUE(drawn) << "frame " << frame;
     EXPECT_TRUE(sought.frames.at(frame) == pixels) << "frame " << frame;
   }
   EXPECT_GT(full.values.size(), 100u);

@@ -9,8 +9,8 @@
 #include "test_roster.h"
 #include "platform/window.h"
 #include "render/opengl/device.h"
-#include "support/platform_gl.h"
 #include "shell/draw_frame.h"
+#include "shell/opengl_host.h"
 
 namespace nt {
 namespace {
@@ -28,7 +28,7 @@ TEST(OffscreenFrame, BackgroundIsBlueThenPurple) {
   SetClock(&clock);
   {
     platform::TWindow window(platform::TWindowOptions::Hidden(320, 240));
-    TRef<I3dDevice> device = CreateOpenGLDevice(test::PlatformGLHost());
+    TRef<I3dDevice> device = CreateOpenGLDevice(PlatformOpenGLHost());
     TContextParams params;
     params.DoubleBuffer = 1;
     TRef<I3dContext> context = device->CreateContext(window.Handle(), params);

@@ -25,13 +25,7 @@ TMp3SpanReader::TMp3SpanReader(std::span<const std::byte> image, double fromSeco
   const std::size_t channels = kOfflineFormat.channels;
   total_ = (endFrame - firstFrame) * channels;
   stream_ = std::make_unique<TMp3Stream>(image, kOfflineFormat);
-
-  std::array<float, 8192> skipped;
-  for (std::size_t toSkip = firstFrame * channels; toSkip > 0;) {
-    const std::size_t got = stream_->Read(std::span(skipped).first(std::min(toSkip, skipped.size())));
-    if (got == 0) break;
-    toSkip -= got;
-  }
+  stream_->Skip(fromSeconds);
 }
 
 TMp3SpanReader::~TMp3SpanReader() = default;

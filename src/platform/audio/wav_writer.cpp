@@ -36,10 +36,6 @@ std::array<uint8_t, kHeaderBytes> Header(uint32_t dataBytes) {
   return header;
 }
 
-}  // namespace
-
-namespace {
-
 // Writes `total` samples, taken piece by piece from `next`, under a temporary
 // name that becomes the file's once it is complete, so no half file is left.
 void WriteSamples(const std::filesystem::path& path, size_t total,
@@ -51,22 +47,31 @@ void WriteSamples(const std::filesystem::path& path, size_t total,
   std::filesystem::path partial = path;
   partial += ".partial";
   std::ofstream file(partial, std::ios::binary);
-  const auto header = Header(uint32_t(total * kBytesPerSample));
-  file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
-  std::array<int16_t, 8192> samples;
-  std::array<uint8_t, 8192 * kBytesPerSample> bytes;
-  for (size_t written = 0; written < total && file;) {
-    const size_t n = next(std::span(samples).first(std::min(samples.size(), total - written)));
-    if (n == 0) break;
-    // Little-endian whatever the host's order.
-    for (size_t i = 0; i < n; ++i) StoreU16(bytes, i * kBytesPerSample, uint16_t(samples[i]));
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(n * kBytesPerSample));
-    written += n;
+  size_t written = 0;
+  try {
+    const auto header = Header(uint32_t(total * kBytesPerSample));
+    file.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
+    std::array<int16_t, 8192> samples;
+    std::array<uint8_t, 8192 * kBytesPerSample> bytes;
+    while (written < total && file) {
+      const size_t n = next(std::span(samples).first(std::min(samples.size(), total - written)));
+      if (n == 0) break;
+      // Little-endian whatever the host's order.
+      for (size_t i = 0; i < n; ++i) StoreU16(bytes, i * kBytesPerSample, uint16_t(samples[i]));
+      file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(n * kBytesPerSample));
+      written += n;
+    }
+    file.close();
+  } catch (...) {
+    file.close();
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw;
   }
-  file.close();
   std::error_code error;
-  if (file) std::filesystem::rename(partial, path, error);
-  if (!file || error) {
+  // A source that ran dry would leave a header promising more than follows.
+  if (file && written == total) std::filesystem::rename(partial, path, error);
+  if (!file || written != total || error) {
     std::filesystem::remove(partial, error);
     throw Exception(Format("Unable to write %s", path.string().c_str()));
   }

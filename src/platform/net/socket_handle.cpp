@@ -6,10 +6,6 @@
 
 namespace nt::platform {
 
-void TSocketHandle::Close() {
-  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
-}
-
 TSocketHandle OpenSocket(int family, int type) {
   return TSocketHandle(::socket(family, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }

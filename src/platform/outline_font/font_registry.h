@@ -1,5 +1,5 @@
 // The fonts the program has registered, by file, and the face lookup that turns
-// a face name into one of them (what the system font table did for the design).
+// a face name into one of them (what a system font table does on Windows).
 #pragma once
 
 #include <string>

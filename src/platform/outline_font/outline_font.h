@@ -1,4 +1,4 @@
-// An outline font chosen by face name (the design's logical font), and the
+// An outline font chosen by face name (a logical font), and the
 // outlines and metrics of its glyphs, from which the effects build their text.
 #pragma once
 
