@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "effect_bench.h"
 
 namespace nt {
@@ -23,6 +27,32 @@ TEST(BlobBack, DrawsTwoOpaqueCentredDiscsWithTheInvertedBlendPair) {
   EXPECT_EQ(test::CountCalls(calls, "glVertex3f", {-2, -2, 0}), 1u);
   const test::TEndState end = test::EndState(calls);
   EXPECT_TRUE(end.depthTest && end.depthWrite && !end.blend);
+}
+
+// Each disc: its centre at z = 0, then 65 rim points at radius 7.21 going
+// round from the top (sin, cos of k pi / 32), 0.1 behind.
+TEST(BlobBack, EachDiscIsAFanFromItsCentreToARimOfRadius7_21) {
+  test::TEffectBench bench;
+  TblobBack effect;
+  bench.Init(effect);
+  bench.Draw(effect, 0);
+  const auto shapes = test::Shapes(bench.rec.Calls());
+  ASSERT_EQ(shapes.size(), 2u);
+  const double centres[2][2] = {{-2, -2}, {2, 2}};
+  for (size_t d = 0; d < 2; ++d) {
+    const auto& fan = shapes[d].vertices;
+    ASSERT_EQ(fan.size(), 66u);
+    const double cx = centres[d][0], cy = centres[d][1];
+    test::ExpectFields("disc " + std::to_string(d) + " centre",
+                       {{"x", fan[0][0], cx}, {"y", fan[0][1], cy}, {"z", fan[0][2], 0}});
+    for (size_t k = 0; k <= 64; ++k) {
+      const double angle = double(k) * std::numbers::pi / 32;
+      test::ExpectFields("disc " + std::to_string(d) + " rim " + std::to_string(k),
+                         {{"x", fan[k + 1][0], cx + 7.21 * std::sin(angle)},
+                          {"y", fan[k + 1][1], cy + 7.21 * std::cos(angle)},
+                          {"z", fan[k + 1][2], -0.1}});
+    }
+  }
 }
 
 // The centres fade out over the second after 26.4 seconds.

@@ -47,6 +47,11 @@ TEST_F(LettersTest, InitBuildsTheExtrudedFontFirstAndReseedsBeforeTheColours) {
   const auto second = std::find_if(std::find_if(calls.begin(), calls.end(), isGenLists) + 1, calls.end(), isGenLists);
   EXPECT_GT(test::CountPrimitives({calls.begin(), second}, GL_QUADS), 0u);
   EXPECT_EQ(test::CountPrimitives({second, calls.end()}, GL_QUADS), 0u);
+  // The walls reach 0.1 behind the face.
+  float deepest = 0;
+  for (auto c = calls.begin(); c != second; ++c)
+    if (c->name == "glVertex3f") deepest = std::min(deepest, float(c->args[2]));
+  EXPECT_FLOAT_EQ(deepest, -0.1f);
 
   SetRandSeed(((1 * 60 + 2) * 60 + 3) * 1000 + 4);
   const TVec4f first = TColors::HSVAToRGBA(float(NextRandom() * 360), 1, 1, 0);
@@ -56,6 +61,27 @@ TEST_F(LettersTest, InitBuildsTheExtrudedFontFirstAndReseedsBeforeTheColours) {
   EXPECT_EQ(letters.LetterColors[0].w, 0);
   EXPECT_EQ(letters.Lines[2], "qz-demo");
   EXPECT_EQ(letters.Lines[6], "");
+}
+
+// The word scrolls left at 1.8 units a second from x = 10; each letter turns
+// by 10t - 75 Clock degrees about z and then y, stands at four times its size,
+// centred on its glyph origin halfway into its 0.1-deep extrusion, and the
+// next one follows six cell advances on.
+TEST_F(LettersTest, TheWordScrollsAndItsLettersSpinAndStepApart) {
+  const float clock = 2;
+  DrawAt(clock);
+  const auto& calls = bench_.rec.Calls();
+  EXPECT_EQ(test::CountCalls(calls, "glTranslatef", {10 - 1.8f * clock, 0, 0}), 1u);
+  const std::string word = "DIZUVOD";
+  for (size_t t = 0; t < word.size(); ++t) {
+    const float angle = 10.0f * float(t) - 75.0f * clock;
+    const TGlyphMetricsFloat& m = ExtrudedFontMetrics[uint8_t(word[t])];
+    const std::string letter = std::string("letter ") + word[t] + " at " + std::to_string(t);
+    EXPECT_GE(test::CountCalls(calls, "glRotatef", {angle, 0, 0, 1}), 1u) << letter;
+    EXPECT_GE(test::CountCalls(calls, "glRotatef", {angle, 0, 1, 0}), 1u) << letter;
+    EXPECT_GE(test::CountCalls(calls, "glTranslatef", {-m.OriginX / 2, -m.OriginY / 2, 0.05f}), 1u) << letter;
+    EXPECT_GE(test::CountCalls(calls, "glTranslatef", {6 * m.CellIncX, 0, 0}), 1u) << letter;
+  }
 }
 
 TEST_F(LettersTest, TheStartDelayOvershootCountsTowardsTheClock) {

@@ -47,6 +47,25 @@ TEST_F(ShadeTest, PreRenderDrawsIntoEveryTargetAndRestoresTheStacks) {
   EXPECT_FALSE(test::EndState(calls).blend);
 }
 
+// Its own projection (60 degrees, 0.5 to 500), the 6 x 6 picture at distance
+// 10 turning 10 degrees a second about z and 30 about (1, 0, 1).
+TEST_F(ShadeTest, ThePictureTurnsInItsOwnPerspective) {
+  shade_.Clock = 2;
+  bench_.Draw(shade_, 0);
+  const auto& calls = bench_.rec.Calls();
+  I3dContext& context = *bench_.setup.context;
+  EXPECT_EQ(test::CountCalls(calls, "gluPerspective",
+                             {60, float(context.GetWidth()) / float(context.GetHeight()), 0.5f, 500}),
+            1u);
+  EXPECT_EQ(test::CountCalls(calls, "glTranslatef", {0, 0, -10}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "glRotatef", {20, 0, 0, 1}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "glRotatef", {60, 1, 0, 1}), 1u);
+  const auto shapes = test::Shapes(calls);
+  ASSERT_FALSE(shapes.empty());
+  const std::vector<std::vector<double>> corners = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+  EXPECT_EQ(shapes[0].vertices, corners);
+}
+
 TEST_F(ShadeTest, OnTheMainContextTheTargetsLieOverThePicture) {
   bench_.Draw(shade_, 0);
   const auto& calls = bench_.rec.Calls();

@@ -43,6 +43,21 @@ TEST_F(SpiralTextTest, DrawsEveryCellOfEveryColumnInAnOrthoView) {
   EXPECT_TRUE(end.depthTest && end.depthWrite && !end.blend);
 }
 
+// Columns two units apart from (-9.8, -11), at 0.4 of the aspect-corrected
+// scale, each scrolling at its own number of cells a second.
+TEST_F(SpiralTextTest, ColumnsStandInARowAndScrollAtTheirOwnSpeeds) {
+  const float speeds[TSpiralText::Columns] = {4.1f, 3.0f, 2.0f, 1.7f, 4.0f, 5.5f, 3.0f};
+  bench_.Draw(effect_, 0.1f);
+  const auto& calls = bench_.rec.Calls();
+  I3dContext& context = *bench_.setup.context;
+  EXPECT_EQ(test::CountCalls(calls, "glTranslatef", {-9.8f, -11, 0}), 1u);
+  EXPECT_EQ(test::CountCalls(calls, "glScalef", {0.4f, 0.4f * float(context.GetWidth()) / float(context.GetHeight()), 0.4f}),
+            1u);
+  EXPECT_EQ(test::CountCalls(calls, "glTranslatef", {2, 0, 0}), size_t(TSpiralText::Columns));
+  for (int r = 0; r < TSpiralText::Columns; ++r)
+    EXPECT_FLOAT_EQ(effect_.Offset[size_t(r)], speeds[r] * 0.1f) << "column " << r;
+}
+
 TEST_F(SpiralTextTest, AColumnStepsOnlyWhenItsOffsetPassesOne) {
   effect_.Offset[2] = 1;
   bench_.Draw(effect_, 0);
