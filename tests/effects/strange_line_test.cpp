@@ -105,8 +105,9 @@ TEST_F(StrangeLineTest, BandsFadeOutOneAfterAnother) {
   const struct {
     float clock;
     float alpha[3];
-  } cases[] = {{0, {0.5f, 0.5f, 0.5f}},  {23.5f, {0.5f, 0.5f, 0.5f}}, {23.8f, {0.2f, 0.5f, 0.5f}},
-               {24.0f, {0, 0.5f, 0.5f}}, {25.2f, {0, 0, 0.5f}},         {26.4f, {0, 0, 0}}};
+  } cases[] = {{0, {0.5f, 0.5f, 0.5f}}, {23.5f, {0.5f, 0.5f, 0.5f}}, {23.8f, {0.2f, 0.5f, 0.5f}},
+               {24.0f, {0, 0.5f, 0.5f}}, {24.9f, {0, 0.3f, 0.5f}},      {25.2f, {0, 0, 0.5f}},
+               {26.1f, {0, 0, 0.3f}},    {26.4f, {0, 0, 0}}};
   for (const auto& c : cases) {
     effect_.Clock = c.clock;
     effect_.RespawnTimer = 0;

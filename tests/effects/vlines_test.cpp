@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,27 @@ TEST_F(VLinesTest, HolesStartAsOneLargeHexagonAndSeparateLater) {
     EXPECT_NEAR(vertices[0].args[1], cy0, 1e-4) << c.clock;
     EXPECT_NEAR(vertices[1].args[1], cy0 + c.radius, 1e-4) << c.clock;
     EXPECT_EQ(vertices[1].args[2], 0.0004f);
+  }
+}
+
+// Bar i swings about its x0 by 4 sin(Clock / PeriodX) and breathes by
+// 0.6 sin(Clock / PeriodW) about its half width, from top to bottom of the view.
+TEST_F(VLinesTest, EachBarSwingsAndBreathesOnItsOwnPeriods) {
+  const float clock = 3.7f;
+  effect_.Clock = clock;
+  bench_.Draw(effect_, 0);
+  const auto vertices = bench_.rec.Named("glVertex3f");
+  ASSERT_EQ(vertices.size(), 3u * 8 + 4 + 11 * 4);
+  for (size_t i = 0; i < effect_.Bars.size(); ++i) {
+    const auto& bar = effect_.Bars[i];
+    const double c = 4 * std::sin(clock / bar.PeriodX) + bar.X0;
+    const double b = 0.6 * std::sin(clock / bar.PeriodW) + bar.HalfWidth0;
+    const double corners[4][2] = {{c - b, -10}, {c - b, 10}, {c + b, 10}, {c + b, -10}};
+    for (size_t k = 0; k < 4; ++k) {
+      const auto& v = vertices[3 * 8 + 4 + 4 * i + k].args;
+      test::ExpectFields("bar " + std::to_string(i) + " corner " + std::to_string(k),
+                         {{"x", v[0], corners[k][0]}, {"y", v[1], corners[k][1]}, {"z", v[2], 0.0002}});
+    }
   }
 }
 
