@@ -46,8 +46,16 @@ void PrepareCaptureFolder(const fs::path& folder, bool overwrite) {
   const fs::file_status status = fs::status(folder, error);
   if (fs::exists(status) && !fs::is_directory(status))
     throw Exception(Format("cannot capture into %s: it is a file, not a folder", folder.c_str()));
-  if (!fs::exists(status) && !fs::create_directories(folder, error))
-    throw Exception(Format("cannot create the folder %s: %s", folder.c_str(), error.message().c_str()));
+  if (!fs::exists(status)) {
+    // Only the folder itself is made: a missing parent is more likely a typing
+    // mistake than a wish for a new tree.
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+    if (!fs::is_directory(parent, error))
+      throw Exception(Format("cannot create the folder %s: %s %s", folder.c_str(), parent.c_str(),
+                             fs::exists(parent, error) ? "is not a folder" : "does not exist"));
+    if (!fs::create_directory(folder, error))
+      throw Exception(Format("cannot create the folder %s: %s", folder.c_str(), error.message().c_str()));
+  }
   CheckWritable(folder);
 
   std::vector<fs::path> earlier;

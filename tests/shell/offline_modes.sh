@@ -81,7 +81,8 @@ while IFS='|' read -r args expected; do
   [[ $status -eq 1 && $err == "$expected" ]] || fail "$args: exit $status: $err"
 done <<EOT
 --capture $work/notes.txt|novatundra: cannot capture into $work/notes.txt: it is a file, not a folder
---capture $work/notes.txt/frames|novatundra: cannot create the folder $work/notes.txt/frames: Not a directory
+--capture $work/notes.txt/frames|novatundra: cannot create the folder $work/notes.txt/frames: $work/notes.txt is not a folder
+--capture $work/missing/frames|novatundra: cannot create the folder $work/missing/frames: $work/missing does not exist
 --sheet $work/missing/sheet.png|novatundra: cannot write $work/missing/sheet.png: $work/missing does not exist
 --sheet $work/run|novatundra: cannot write $work/run: it is a folder
 --video $work/one.mp4|novatundra: $work/one.mp4 already exists; add --overwrite to replace it
