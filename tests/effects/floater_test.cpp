@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -167,6 +170,71 @@ TEST_F(FloaterTest, EachMeshAndPlaneHasItsOwnTextureEnvironmentAndBlend) {
       {NameOf(floater_.ScreenTex), decal, inverse, alpha, true},  // television screen
   };
   EXPECT_EQ(DrawStates(bench_.rec.Calls()), expected);
+}
+
+std::array<float, 4> Channels(const TVec4f& c) { return {c.x, c.y, c.z, c.w}; }
+
+// Each mesh is lit by its own material record, found through the diffuse
+// colour the frame hands to the material call just before the mesh.
+TEST_F(FloaterTest, EachMeshIsLitByItsOwnMaterial) {
+  bench_.Draw(floater_, 0.5f);
+  const struct {
+    const char* mesh;
+    TVec4f ambient, diffuse, specular;
+  } expected[] = {
+      {"box", {0, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 1, 0}},
+      {"tank", {0, 0, 0, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}},
+      {"speaker", {0, 0, 0, 0}, {1, 0.5f, 0.2f, 0}, {1, 1, 1, 0}},
+      {"mirror ball", {0, 0, 0, 0}, {1, 1, 1, 0}, {1, 1, 1, 0}},
+      {"television screen", {0, 0, 0, 0.7f}, {0, 0, 1, 0.7f}, {1, 1, 1, 0.7f}},
+  };
+  std::vector<const TMaterial*> used;
+  const TMaterial* current = nullptr;
+  for (const auto& c : bench_.rec.Calls()) {
+    if (c.name == "glMaterialfv" && c.args[1] == GL_DIFFUSE) {
+      current = nullptr;
+      for (const TMaterial& m : floater_.Materials)
+        if (c.args[2] == double(reinterpret_cast<uintptr_t>(&m.Diffuse.x))) current = &m;
+    }
+    if (c.name == "glDrawElements") used.push_back(current);
+  }
+  ASSERT_EQ(used.size(), std::size(expected));
+  for (size_t i = 0; i < used.size(); ++i) {
+    const auto& e = expected[i];
+    ASSERT_NE(used[i], nullptr) << e.mesh;
+    EXPECT_EQ(used[i]->Face, mfFrontAndBack) << e.mesh;
+    EXPECT_EQ(Channels(used[i]->Ambient), Channels(e.ambient)) << e.mesh;
+    EXPECT_EQ(Channels(used[i]->Diffuse), Channels(e.diffuse)) << e.mesh;
+    EXPECT_EQ(Channels(used[i]->Specular), Channels(e.specular)) << e.mesh;
+    EXPECT_EQ(Channels(used[i]->Emission), Channels({})) << e.mesh;
+    EXPECT_EQ(used[i]->Shininess, 100) << e.mesh;
+  }
+}
+
+// The three planes are the 4:3 picture 30.8 units high, textured corner to corner.
+TEST_F(FloaterTest, PlanesAreTheFourThreePictureThirtyPointEightHigh) {
+  bench_.Draw(floater_, 0.5f);
+  const double h = 15.4, w = 15.4 * 4 / 3;
+  const std::vector<std::vector<double>> corners = {{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}};
+  const std::vector<std::vector<double>> coords = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  size_t fans = 0;
+  const auto& calls = bench_.rec.Calls();
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].name != "glBegin" || calls[i].args[0] != GL_TRIANGLE_FAN) continue;
+    ++fans;
+    std::vector<std::vector<double>> vertices, textures;
+    for (size_t j = i + 1; j < calls.size() && calls[j].name != "glEnd"; ++j) {
+      if (calls[j].name == "glVertex3f") vertices.push_back(calls[j].args);
+      if (calls[j].name == "glTexCoord2f") textures.push_back(calls[j].args);
+    }
+    ASSERT_EQ(vertices.size(), 4u);
+    ASSERT_EQ(textures.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+      for (size_t a = 0; a < 3; ++a) EXPECT_NEAR(vertices[k][a], corners[k][a], 1e-5) << "fan " << fans;
+      EXPECT_EQ(textures[k], coords[k]) << "fan " << fans;
+    }
+  }
+  EXPECT_EQ(fans, 3u);
 }
 
 // Words sink by (sin((slot + dt) / 5) + 1) * 0.01 plus dt times their list's

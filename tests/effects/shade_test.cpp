@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "effect_bench.h"
 #include "scene/scene_test_files.h"
 #include "support/temp_files.h"
@@ -71,6 +74,19 @@ TEST_F(ShadeTest, OnTheMainContextTheTargetsLieOverThePicture) {
   const auto& calls = bench_.rec.Calls();
   EXPECT_EQ(test::CountPrimitives(calls, GL_TRIANGLE_FAN, 4), 5u);
   EXPECT_EQ(test::CountCalls(calls, "glColor4f", {1, 1, 1, 0.8f}), 4u);
+  // Each target is a square from the top of the view to its bottom: at
+  // distance 10 under a 60-degree field, 10 tan 30 degrees either side
+  // (5.77 to two places).
+  const auto shapes = test::Shapes(calls);
+  ASSERT_EQ(shapes.size(), 5u);
+  const double edge = 10 * std::tan(30 * std::numbers::pi / 180);
+  for (size_t i = 1; i < shapes.size(); ++i) {
+    ASSERT_EQ(shapes[i].vertices.size(), 4u);
+    for (const auto& corner : shapes[i].vertices) {
+      EXPECT_NEAR(std::abs(corner[0]), edge, 0.005) << "target " << i;
+      EXPECT_NEAR(std::abs(corner[1]), edge, 0.005) << "target " << i;
+    }
+  }
   EXPECT_TRUE(test::MatrixStacksBalanced(calls));
   EXPECT_FALSE(test::EndState(calls).blend);
 }
