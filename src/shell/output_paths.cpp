@@ -33,6 +33,23 @@ bool FromEarlierCapture(const std::string& name) {
   return std::regex_match(name, pattern);
 }
 
+// The folder that `path` is made in; "a/b/" names b, as "a/b" does.
+fs::path ParentOf(const fs::path& path) {
+  const fs::path named = path.has_filename() ? path : path.parent_path();
+  return named.has_parent_path() ? named.parent_path() : fs::path(".");
+}
+
+// Only what `path` names is ever made: a missing parent is more likely a typing
+// mistake than a wish for a new tree. `failure` leads the message.
+fs::path RequireParent(const fs::path& path, const std::string& failure) {
+  const fs::path parent = ParentOf(path);
+  std::error_code error;
+  if (!fs::is_directory(parent, error))
+    throw Exception(Format("%s: %s %s", failure.c_str(), parent.c_str(),
+                           fs::exists(parent, error) ? "is not a folder" : "does not exist"));
+  return parent;
+}
+
 }  // namespace
 
 std::string CaptureFrameName(int64_t frame) {
@@ -47,12 +64,7 @@ void PrepareCaptureFolder(const fs::path& folder, bool overwrite) {
   if (fs::exists(status) && !fs::is_directory(status))
     throw Exception(Format("cannot capture into %s: it is a file, not a folder", folder.c_str()));
   if (!fs::exists(status)) {
-    // Only the folder itself is made: a missing parent is more likely a typing
-    // mistake than a wish for a new tree.
-    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
-    if (!fs::is_directory(parent, error))
-      throw Exception(Format("cannot create the folder %s: %s %s", folder.c_str(), parent.c_str(),
-                             fs::exists(parent, error) ? "is not a folder" : "does not exist"));
+    RequireParent(folder, "cannot create the folder " + folder.string());
     if (!fs::create_directory(folder, error))
       throw Exception(Format("cannot create the folder %s: %s", folder.c_str(), error.message().c_str()));
   }
@@ -79,11 +91,8 @@ void PrepareCaptureFolder(const fs::path& folder, bool overwrite) {
 }
 
 void CheckOutputFile(const fs::path& file, bool replace) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path folder = RequireParent(file, "cannot write " + file.string());
   std::error_code error;
-  if (!fs::is_directory(folder, error))
-    throw Exception(Format("cannot write %s: %s %s", file.c_str(), folder.c_str(),
-                           fs::exists(folder, error) ? "is not a folder" : "does not exist"));
   if (fs::is_directory(file, error)) throw Exception(Format("cannot write %s: it is a folder", file.c_str()));
   if (fs::exists(file, error) && !replace)
     throw Exception(Format("%s already exists; add --overwrite to replace it", file.c_str()));

@@ -59,6 +59,10 @@ run --capture "$frames" --from 1 --to 1 --overwrite
   fail "--overwrite left: $(ls "$frames")"
 [[ $(cat "$frames/notes.txt") == mine ]] || fail "--overwrite touched notes.txt"
 
+# A folder named with a trailing slash is made like any other.
+run --capture "$work/slashed/" --from 1 --to 1
+[[ $status -eq 0 && -f $work/slashed/frame_00030.png ]] || fail "capture into a folder/ : exit $status: $err"
+
 # One second of video: H.264 in yuv420p and AAC, 31 frames at 30 fps, both streams as long as the frames.
 run --video "$work/one.mp4" --from 100 --to 101 --size 320x240
 [[ $status -eq 0 ]] || fail "--video: exit $status: $err"
@@ -83,6 +87,7 @@ done <<EOT
 --capture $work/notes.txt|novatundra: cannot capture into $work/notes.txt: it is a file, not a folder
 --capture $work/notes.txt/frames|novatundra: cannot create the folder $work/notes.txt/frames: $work/notes.txt is not a folder
 --capture $work/missing/frames|novatundra: cannot create the folder $work/missing/frames: $work/missing does not exist
+--capture $work/missing/frames/|novatundra: cannot create the folder $work/missing/frames/: $work/missing does not exist
 --sheet $work/missing/sheet.png|novatundra: cannot write $work/missing/sheet.png: $work/missing does not exist
 --sheet $work/run|novatundra: cannot write $work/run: it is a folder
 --video $work/one.mp4|novatundra: $work/one.mp4 already exists; add --overwrite to replace it
